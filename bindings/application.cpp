@@ -1,0 +1,250 @@
+// The application object, the event loop, timers and the event dispatcher.
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QFont>
+#include <QPalette>
+#include <QStyle>
+#include <QThread>
+#include <QTimer>
+#include <new>
+
+#include "org_vantor_nuv_internal_qt_OS.h"
+#include "runtime/frame.h"
+#include "runtime/nuvapplication.h"
+#include "runtime/qtcompat.h"
+
+using namespace Java::Arvel;
+
+namespace {
+
+// Holds QApplication's argument count and vector for as long as the application lives.
+class Args : public QObject
+{
+public:
+    char programName[10] = "arvel-qt";
+    char* argv[2] = {programName, nullptr};
+    int argc = 1;   // Qt 5 wants argv[0]; it also names the X11 window class
+};
+
+NuvApplication* app()
+{
+    if (NuvApplication* a = NuvApplication::instance()) return a;
+    throw HandleError();
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1new)(JNIEnv* env, jclass, jobject display)
+{
+    try {
+        if (QCoreApplication::instance() || !display || !displayAvailable()) return 0;
+        Args* args = new (std::nothrow) Args;
+        if (!args) return 0;
+        jobject global = env->NewGlobalRef(display);
+        if (!global) { delete args; return 0; }
+        NuvApplication* application = nullptr;
+        try {
+            application = new NuvApplication(args->argc, args->argv, env, global, NuvApplication::QtVersion);
+        } catch (...) {
+            env->DeleteGlobalRef(global);
+            delete args;
+            return 0;
+        }
+        args->setParent(application);
+        return handles::of(application);
+    } catch (...) {
+        return 0;
+    }
+}
+
+JNIEXPORT jint OS_NATIVE(QCoreApplication_1instance)(JNIEnv*, jclass)
+{
+    return handles::of(QCoreApplication::instance());
+}
+
+JNIEXPORT void OS_NATIVE(QCoreApplication_1processEvents)(JNIEnv* env, jclass, jint app, jint flags)
+{
+    toolkit(env, [&] { handles::get<QCoreApplication>(app); qtcompat::processEvents(flags); });
+}
+
+JNIEXPORT jboolean OS_NATIVE(QCoreApplication_1hasPendingEvents)(JNIEnv* env, jclass, jint app)
+{
+    return toolkit(env, [&] {
+        handles::get<QCoreApplication>(app);
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        return dispatcher && dispatcher->hasPendingEvents();
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QCoreApplication_1sendPostedEvents__I)(JNIEnv* env, jclass, jint app)
+{
+    toolkit(env, [&] { handles::get<QCoreApplication>(app)->sendPostedEvents(); });
+}
+
+JNIEXPORT void OS_NATIVE(QCoreApplication_1sendPostedEvents__III)(JNIEnv* env, jclass, jint app, jint receiver, jint eventType)
+{
+    toolkit(env, [&] {
+        handles::get<QCoreApplication>(app);
+        QCoreApplication::sendPostedEvents(handles::find<QObject>(receiver), eventType);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QCoreApplication_1sendEvent)(JNIEnv* env, jclass, jint app, jint receiver, jint event)
+{
+    toolkit(env, [&] {
+        handles::get<QCoreApplication>(app);
+        QObject* target = handles::get<QObject>(receiver);
+        QEvent* e = handles::take<QEvent>(event);
+        QScopedPointer<QEvent> owned(e);
+        QCoreApplication::sendEvent(target, e);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QCoreApplication_1postEvent)(JNIEnv* env, jclass, jint app, jint receiver, jint event)
+{
+    toolkit(env, [&] {
+        handles::get<QCoreApplication>(app);
+        QObject* target = handles::get<QObject>(receiver);
+        QCoreApplication::postEvent(target, handles::take<QEvent>(event));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QCoreApplication_1setApplicationName)(JNIEnv* env, jclass, jint app, jstring name)
+{
+    toolkit(env, [&] {
+        handles::get<QApplication>(app);
+        QCoreApplication::setApplicationName(JniUtils::JavaStringToQString(env, name));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QApplication_1setLayoutDirection)(JNIEnv* env, jclass, jint direction)
+{
+    toolkit(env, [&] { app(); QApplication::setLayoutDirection(Qt::LayoutDirection(direction)); });
+}
+
+JNIEXPORT jint OS_NATIVE(QApplication_1layoutDirection)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { app(); return jint(QApplication::layoutDirection()); });
+}
+
+JNIEXPORT jint OS_NATIVE(QApplication_1style)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { return NuvApplication::instance() ? handles::of(QApplication::style()) : 0; });
+}
+
+JNIEXPORT jint OS_NATIVE(QApplication_1doubleClickInterval)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { app(); return jint(QApplication::doubleClickInterval()); });
+}
+
+JNIEXPORT void OS_NATIVE(QApplication_1syncX)(JNIEnv* env, jclass)
+{
+    toolkit(env, [&] { app(); qtcompat::syncX(); });
+}
+
+JNIEXPORT void OS_NATIVE(QApplication_1beep)(JNIEnv* env, jclass)
+{
+    toolkit(env, [&] { app(); QApplication::beep(); });
+}
+
+JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1font_1new__)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { app(); return handles::adopt(new QFont(QApplication::font())); });
+}
+
+JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1font_1new__I)(JNIEnv* env, jclass, jint widget)
+{
+    return toolkit(env, [&] {
+        app();
+        return handles::adopt(new QFont(QApplication::font(handles::find<QWidget>(widget))));
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1palette_1new)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { app(); return handles::adopt(new QPalette(QApplication::palette())); });
+}
+
+JNIEXPORT jint OS_NATIVE(QApplication_1activeWindow)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { app(); return handles::of(QApplication::activeWindow()); });
+}
+
+JNIEXPORT jint OS_NATIVE(QApplication_1focusWidget)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { return NuvApplication::instance() ? handles::of(QApplication::focusWidget()) : 0; });
+}
+
+JNIEXPORT jint OS_NATIVE(QApplication_1desktop)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { app(); return handles::of(QApplication::desktop()); });
+}
+
+JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1desktopPaintDevice)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { app(); return handles::paintDeviceOf(QApplication::desktop()); });
+}
+
+JNIEXPORT void OS_NATIVE(QApplication_1setQuitOnLastWindowClosed)(JNIEnv* env, jclass, jboolean quit)
+{
+    toolkit(env, [&] { app(); QApplication::setQuitOnLastWindowClosed(quit); });
+}
+
+JNIEXPORT jint OS_NATIVE(QAbstractEventDispatcher_1instance)(JNIEnv* env, jclass, jint thread)
+{
+    return toolkit(env, [&] {
+        app();
+        return handles::of(QAbstractEventDispatcher::instance(handles::find<QThread>(thread)));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QAbstractEventDispatcher_1interrupt)(JNIEnv* env, jclass, jint dispatcher)
+{
+    toolkit(env, [&] { handles::get<QAbstractEventDispatcher>(dispatcher)->interrupt(); });
+}
+
+JNIEXPORT void OS_NATIVE(QAbstractEventDispatcher_1wakeup)(JNIEnv* env, jclass, jint dispatcher)
+{
+    toolkit(env, [&] { handles::get<QAbstractEventDispatcher>(dispatcher)->wakeUp(); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTimer_1new)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { app(); return handles::adopt(new QTimer()); });
+}
+
+JNIEXPORT void OS_NATIVE(QTimer_1start)(JNIEnv* env, jclass, jint timer, jint msec)
+{
+    toolkit(env, [&] { handles::get<QTimer>(timer)->start(msec); });
+}
+
+JNIEXPORT void OS_NATIVE(QTimer_1setSingleShot)(JNIEnv* env, jclass, jint timer, jboolean singleShot)
+{
+    toolkit(env, [&] { handles::get<QTimer>(timer)->setSingleShot(singleShot); });
+}
+
+JNIEXPORT void OS_NATIVE(NuvApplication_1postDeferredEvents)(JNIEnv* env, jclass)
+{
+    toolkit(env, [&] { app()->postDeferredEvents(); });
+}
+
+JNIEXPORT jint OS_NATIVE(NuvApplication_1javaCallbackCount)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { return app()->jniUtils()->javaCallbackCount(); });
+}
+
+JNIEXPORT void OS_NATIVE(qt_1x11_1wait_1for_1window_1manager)(JNIEnv* env, jclass, jint widget)
+{
+    toolkit(env, [&] { app(); qtcompat::waitForWindowManager(handles::find<QWidget>(widget)); });
+}
+
+JNIEXPORT jint OS_NATIVE(windowServer)(JNIEnv*, jclass) { return 2; }
+JNIEXPORT jint OS_NATIVE(initUiThread)(JNIEnv*, jclass) { return 0; }
+JNIEXPORT void OS_NATIVE(cleanUpUiThread)(JNIEnv*, jclass) {}
+JNIEXPORT void OS_NATIVE(setSoftkeys)(JNIEnv*, jclass) {}
+
+} // extern "C"

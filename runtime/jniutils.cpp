@@ -1,0 +1,262 @@
+#include "runtime/jniutils.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <new>
+
+#include "graphics/gfxexception.h"
+#include "runtime/nuvapplication.h"
+
+namespace Java { namespace Arvel {
+
+namespace {
+const char* const classNames[4] = {
+    "org/vantor/nuv/graphics/Rectangle", "org/vantor/nuv/graphics/Point",
+    "org/vantor/nuv/NUV", "java/lang/String"};
+enum { Rectangle, Point, NUV, String };
+enum { EventProcess, RectangleInit, PointInit, Error };
+}
+
+JniUtils::JniUtils(JNIEnv* env, jobject display) : QObject(nullptr), env(env), display(display)
+{
+    auto dropClasses = [this, env] {
+        for (jclass& c : javaClasses) {
+            if (c) env->DeleteGlobalRef(c);
+            c = nullptr;
+        }
+    };
+    for (int i = 0; i < 4; ++i) {
+        jclass local = env->FindClass(classNames[i]);
+        if (!local) { dropClasses(); throw std::bad_alloc(); }
+        javaClasses[i] = static_cast<jclass>(env->NewGlobalRef(local));
+        env->DeleteLocalRef(local);
+        if (!javaClasses[i]) { dropClasses(); throw std::bad_alloc(); }
+    }
+    javaMethods[EventProcess] = FindJavaMethodID(env, display, "eventProcess", "(IIIIIIIILjava/lang/String;)Z");
+    if (javaMethods[EventProcess]) javaMethods[RectangleInit] = env->GetMethodID(javaClasses[Rectangle], "<init>", "(IIII)V");
+    if (javaMethods[RectangleInit]) javaMethods[PointInit] = env->GetMethodID(javaClasses[Point], "<init>", "(II)V");
+    if (javaMethods[PointInit]) javaMethods[Error] = env->GetStaticMethodID(javaClasses[NUV], "error", "(I)V");
+    if (!javaMethods[Error]) { dropClasses(); throw std::bad_alloc(); }
+}
+
+JniUtils::~JniUtils()
+{
+    for (jclass c : javaClasses)
+        if (c) env->DeleteGlobalRef(c);
+    if (display) env->DeleteGlobalRef(display);
+}
+
+QString JniUtils::JavaStringToQString(JNIEnv* env, jstring string)
+{
+    if (!string) return QString();
+    const jsize length = env->GetStringLength(string);
+    const jchar* chars = env->GetStringChars(string, nullptr);
+    if (!chars) throw std::bad_alloc();
+    AutoReleaseStringChars release(env, string, chars);
+    return QString::fromUtf16(chars, length);
+}
+
+jstring JniUtils::QStringToJavaString(JNIEnv* env, const QString& string)
+{
+    if (env->ExceptionCheck()) throw std::bad_alloc();
+    jstring result = env->NewString(string.utf16(), string.length());
+    if (!result) throw std::bad_alloc();
+    return result;
+}
+
+QStringList JniUtils::JavaStringArrayToQStringList(JNIEnv* env, jobjectArray array)
+{
+    QStringList list;
+    if (!array) return list;
+    const jsize count = env->GetArrayLength(array);
+    list.reserve(count);
+    for (jsize i = 0; i < count; ++i) {
+        LocalRef element(env, env->GetObjectArrayElement(array, i));
+        list.append(JavaStringToQString(env, static_cast<jstring>(element.get())));
+    }
+    return list;
+}
+
+jobjectArray JniUtils::NewJavaStringArray(JNIEnv* env, const QStringList& list)
+{
+    if (env->ExceptionCheck()) throw std::bad_alloc();
+    jobjectArray array = env->NewObjectArray(list.size(), javaClasses[String], nullptr);
+    if (!array) throw std::bad_alloc();
+    for (int i = 0; i < list.size(); ++i) {
+        LocalRef element(env, QStringToJavaString(env, list.at(i)));
+        env->SetObjectArrayElement(array, i, element.get());
+    }
+    return array;
+}
+
+jintArray JniUtils::NewJavaIntArray(JNIEnv* env, const int* data, const int& count)
+{
+    if (env->ExceptionCheck()) throw std::bad_alloc();
+    jintArray array = env->NewIntArray(count);
+    if (!array) throw std::bad_alloc();
+    if (count > 0) env->SetIntArrayRegion(array, 0, count, reinterpret_cast<const jint*>(data));
+    return array;
+}
+
+QByteArray JniUtils::JavaByteArrayToQByteArray(JNIEnv* env, jbyteArray array)
+{
+    if (!array) return QByteArray();
+    const jsize length = env->GetArrayLength(array);
+    QByteArray bytes(length, Qt::Uninitialized);
+    if (length > 0) env->GetByteArrayRegion(array, 0, length, reinterpret_cast<jbyte*>(bytes.data()));
+    return bytes;
+}
+
+jbyteArray JniUtils::NewJavaByteArray(JNIEnv* env, const QByteArray& bytes)
+{
+    if (env->ExceptionCheck()) throw std::bad_alloc();
+    jbyteArray array = env->NewByteArray(bytes.size());
+    if (!array) throw std::bad_alloc();
+    if (!bytes.isEmpty())
+        env->SetByteArrayRegion(array, 0, bytes.size(), reinterpret_cast<const jbyte*>(bytes.constData()));
+    return array;
+}
+
+jobject JniUtils::NewJavaPoint(JNIEnv* env, const QPoint& point)
+{
+    if (env->ExceptionCheck()) throw std::bad_alloc();
+    jobject result = env->NewObject(javaClasses[Point], javaMethods[PointInit], point.x(), point.y());
+    if (!result) throw std::bad_alloc();
+    return result;
+}
+
+jobject JniUtils::NewJavaPoint(JNIEnv* env, const QSize& size)
+{
+    return NewJavaPoint(env, QPoint(size.width(), size.height()));
+}
+
+jobject JniUtils::NewJavaRectangle(JNIEnv* env, const QRect& rect)
+{
+    if (env->ExceptionCheck()) throw std::bad_alloc();
+    jobject result = env->NewObject(javaClasses[Rectangle], javaMethods[RectangleInit],
+                                    rect.left(), rect.top(), rect.right() - rect.left() + 1,
+                                    rect.bottom() - rect.top() + 1);
+    if (!result) throw std::bad_alloc();
+    return result;
+}
+
+void JniUtils::GetJavaIntArrayRegionToIntArray(JNIEnv* env, jintArray array, int start, int length, int* buffer)
+{ env->GetIntArrayRegion(array, start, length, reinterpret_cast<jint*>(buffer)); }
+void JniUtils::SetJavaIntArrayRegionFromIntArray(JNIEnv* env, jintArray array, int start, int length, int* buffer)
+{ env->SetIntArrayRegion(array, start, length, reinterpret_cast<jint*>(buffer)); }
+void JniUtils::GetJavaByteArrayRegionToCharArray(JNIEnv* env, jbyteArray array, int start, int length, char* buffer)
+{ env->GetByteArrayRegion(array, start, length, reinterpret_cast<jbyte*>(buffer)); }
+void JniUtils::SetJavaByteArrayRegionFromCharArray(JNIEnv* env, jbyteArray array, int start, int length, char* buffer)
+{ env->SetByteArrayRegion(array, start, length, reinterpret_cast<jbyte*>(buffer)); }
+void JniUtils::GetJavaShortArrayRegionToShortArray(JNIEnv* env, jshortArray array, int start, int length, short* buffer)
+{ env->GetShortArrayRegion(array, start, length, reinterpret_cast<jshort*>(buffer)); }
+void JniUtils::SetJavaShortArrayRegionFromShortArray(JNIEnv* env, jshortArray array, int start, int length, short* buffer)
+{ env->SetShortArrayRegion(array, start, length, reinterpret_cast<jshort*>(buffer)); }
+
+jmethodID JniUtils::FindJavaMethodID(JNIEnv* env, jobject object, const char* name, const char* signature)
+{
+    if (!object) return nullptr;
+    jclass cls = env->GetObjectClass(object);
+    if (!cls) return nullptr;
+    jmethodID method = env->GetMethodID(cls, name, signature);
+    env->DeleteLocalRef(cls);
+    return method;
+}
+
+bool JniUtils::isDisplay(jobject object) const
+{
+    return env->IsSameObject(object, display);
+}
+
+bool JniUtils::eventProcess(jobject receiver, jmethodID method, const int& a, const int& b, const int& c,
+                            const int& d, const int& e, const int& f, const int& g, jstring text)
+{
+    if (env->ExceptionCheck() || !method || !receiver) return false;
+    JavaCallbackCounter counter(callbackCount);
+    NuvApplication* app = NuvApplication::instance();
+    const int time = app ? app->eventTime() : 0;
+    const jboolean result = env->CallBooleanMethod(receiver, method, a, b, time, c, d, e, f, g, text);
+    if (env->ExceptionCheck()) return false;
+    return result == JNI_TRUE;
+}
+
+bool JniUtils::eventProcess(const QObject* object, const int& type, const int& v1, const int& v2,
+                            const int& v3, const int& v4, const int& v5, jstring text)
+{
+    return eventProcess(handles::of(object), type, v1, v2, v3, v4, v5, text);
+}
+
+bool JniUtils::eventProcess(jint handle, const int& type, const int& v1, const int& v2,
+                            const int& v3, const int& v4, const int& v5, jstring text)
+{
+    return eventProcess(display, javaMethods[EventProcess], handle, type, v1, v2, v3, v4, v5, text);
+}
+
+bool JniUtils::eventProcess(jint handle, const int& type, const int& v1, const int& v2,
+                            const int& v3, const int& v4, const int& v5, const QString& text)
+{
+    if (env->ExceptionCheck()) return false;
+    jstring string = env->NewString(text.utf16(), text.length());
+    if (!string) return false;
+    LocalRef release(env, string);
+    return eventProcess(handle, type, v1, v2, v3, v4, v5, string);
+}
+
+void JniUtils::Throw(JNIEnv* env, const int& code)
+{
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    env->CallStaticVoidMethod(javaClasses[NUV], javaMethods[Error], code);
+}
+
+const char* JniUtils::resolveException(int code)
+{
+    switch (code) {
+    case 0: return nullptr;
+    case 1: return "java/lang/OutOfMemoryError";
+    case 2: return "java/io/IOException";
+    case 5: return "java/lang/IllegalStateException";
+    case 6: return "java/lang/ArrayIndexOutOfBoundsException";
+    default: return "java/lang/IllegalArgumentException";
+    }
+}
+
+void JniUtils::Throw(JNIEnv* env, Java::GFX::GfxException& e)
+{
+    const char* name = resolveException(e.code);
+    if (!name) return;
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    jclass cls = env->FindClass(name);
+    if (!cls) return; // the lookup's own error stays pending
+    env->ThrowNew(cls, e.message.constData());
+    env->DeleteLocalRef(cls);
+}
+
+JniUtils* jniUtils()
+{
+    NuvApplication* app = NuvApplication::instance();
+    return app ? app->jniUtils() : nullptr;
+}
+
+void throwToolkitError(JNIEnv* env, int code)
+{
+    if (JniUtils* utils = jniUtils()) {
+        utils->Throw(env, code);
+        return;
+    }
+    // No application: find the class on the spot.
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    jclass cls = env->FindClass("org/vantor/nuv/NUV");
+    if (!cls) return;
+    jmethodID error = env->GetStaticMethodID(cls, "error", "(I)V");
+    if (error) env->CallStaticVoidMethod(cls, error, code);
+    env->DeleteLocalRef(cls);
+}
+
+void reportGraphicsFailure(JNIEnv* env, int code, const char* message)
+{
+    Java::GFX::GfxException e(code, message);
+    JniUtils::Throw(env, e);
+}
+
+}} // namespace Java::Arvel

@@ -1,0 +1,153 @@
+#include "runtime/nuvapplication.h"
+
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+
+#include "runtime/jniutils.h"
+#include "runtime/nuvfontcache.h"
+#include "runtime/nuvlog.h"
+#include "runtime/x11.h"
+
+namespace Java { namespace Arvel {
+
+namespace {
+NuvApplication* current = nullptr;
+
+// Pops the receiver stack on every way out of notify.
+struct ReceiverScope {
+    QStack<QPointer<QObject>>* stack;
+    ReceiverScope(QStack<QPointer<QObject>>* stack, QObject* receiver) : stack(stack)
+    {
+        if (stack) stack->push(QPointer<QObject>(receiver));
+    }
+    ~ReceiverScope() { if (stack) stack->pop(); }
+};
+}
+
+NuvApplication::NuvApplication(int& argc, char** argv, JNIEnv* env, jobject display, int)
+    : QApplication(argc, argv)
+{
+    // Widget-based dialogs and in-window menu bars, as the Java side expects on X11.
+    setAttribute(Qt::AA_DontUseNativeDialogs);
+    setAttribute(Qt::AA_DontUseNativeMenuBar);
+    try {
+        utils = new JniUtils(env, display);
+        fonts = new NuvFontCache();
+    } catch (...) {
+        delete utils;
+        utils = nullptr;
+        throw;
+    }
+    startTime.start();
+    current = this;
+}
+
+NuvApplication::~NuvApplication()
+{
+    shuttingDown = true;
+    current = nullptr;
+    delete utils;
+    delete fonts;
+    utils = nullptr;
+    fonts = nullptr;
+    for (NuvDeferredQEvent* entry : deferredEvents) {
+        delete entry->event;
+        delete entry;
+    }
+    deferredEvents.clear();
+}
+
+NuvApplication* NuvApplication::instance() { return current; }
+
+int NuvApplication::eventTime() const
+{
+    return int(startTime.elapsed() & 0x7fffffff);
+}
+
+bool NuvApplication::notify(QObject* receiver, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    ReceiverScope scope(type == QEvent::DeferredDelete ? nullptr : &receiverStack, receiver);
+    bool result = false;
+    try {
+        result = QApplication::notify(receiver, event);
+        // Qt 5 also delivers these to each top-level's QWindow; Java knows only widgets.
+        if (utils && receiver->isWidgetType()
+            && (type == QEvent::Paint || type == QEvent::Resize || type == QEvent::Move)) {
+            if (type == QEvent::Paint) {
+                const QPaintEvent* paint = static_cast<const QPaintEvent*>(event);
+                const QRect r = paint->rect();
+                handles::Transient region(const_cast<QRegion*>(&paint->region()));
+                utils->eventProcess(receiver, QNUVEVENT_WIDGETPAINTED, r.left(), r.top(),
+                                    r.right() - r.left() + 1, r.bottom() - r.top() + 1,
+                                    region.handle(), nullptr);
+            } else if (type == QEvent::Resize) {
+                const QResizeEvent* resize = static_cast<const QResizeEvent*>(event);
+                utils->eventProcess(receiver, QNUVEVENT_WIDGETRESIZED, resize->oldSize().width(),
+                                    resize->oldSize().height(), resize->size().width(),
+                                    resize->size().height(), 0, nullptr);
+            } else {
+                utils->eventProcess(receiver, QNUVEVENT_WIDGETMOVED, 0, 0, 0, 0, 0, nullptr);
+            }
+        }
+    } catch (const std::exception& e) {
+        // Nothing may unwind through Qt's event delivery.
+        NuvDataLog::LogData("notify: %s", e.what(), NuvLogType(9));
+    } catch (...) {
+        NuvDataLog::LogData("notify: %s", "unknown exception", NuvLogType(9));
+    }
+    return result;
+}
+
+void NuvApplication::addDeferredEvent(QObject* receiver, QEvent* event)
+{
+    deferredEvents.append(new NuvDeferredQEvent(receiver, event));
+}
+
+void NuvApplication::postDeferredEvents()
+{
+    const QVector<NuvDeferredQEvent*> entries = deferredEvents;
+    deferredEvents.clear();
+    for (NuvDeferredQEvent* entry : entries) {
+        if (entry->receiver) QCoreApplication::postEvent(entry->receiver, entry->event);
+        else delete entry->event;
+        delete entry;
+    }
+}
+
+bool NuvApplication::safeToDelete(QObject* object) const
+{
+    for (const QPointer<QObject>& p : receiverStack) {
+        QObject* receiver = p.data();
+        if (!receiver) continue;
+        if (isSameOrChild(receiver, object)) return false;
+        // Input reaches a top-level's QWindow before the widget inside it.
+        if (QWindow* window = qobject_cast<QWindow*>(receiver)) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == window && isSameOrChild(w, object)) return false;
+        }
+    }
+    return true;
+}
+
+bool NuvApplication::isSameOrChild(const QObject* object, const QObject* ancestor)
+{
+    if (!ancestor) return false;
+    for (const QObject* o = object; o; o = o->parent())   // the parent chain: no tree walk
+        if (o == ancestor) return true;
+    return false;
+}
+
+bool displayAvailable()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
+    if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
+    // Qt aborts when it cannot reach the X server, so try first.
+    return x11::displayReachable();
+}
+
+}} // namespace Java::Arvel

@@ -1,0 +1,55 @@
+#include "runtime/qtcompat.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "runtime/jniutils.h"
+#include "runtime/nuvapplication.h"
+#include "runtime/x11.h"
+
+namespace Java { namespace Arvel { namespace qtcompat {
+
+void processEvents(int flags)
+{
+    const bool deferred = flags & DeferredDeletionFlag;
+    QCoreApplication::processEvents(QEventLoop::ProcessEventsFlags(flags & ~DeferredDeletionFlag));
+    // Qt 5 runs a deleteLater() made outside any delivery only from sendPostedEvents; at the
+    // top of the loop (no callback running, nothing being delivered) that is safe.
+    NuvApplication* app = NuvApplication::instance();
+    const bool topLevel = app && !app->receiving()
+                          && (!app->jniUtils() || app->jniUtils()->javaCallbackCount() == 0);
+    if (deferred || topLevel)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void syncX()
+{
+    x11::sync();
+}
+
+void waitForWindowManager(QWidget* widget)
+{
+    if (!widget || !widget->isWindow() || !widget->isVisible()) return;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 2000) {
+        QWindow* window = widget->windowHandle();
+        if (window && window->isExposed()) break;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    }
+    syncX();
+}
+
+Qt::ConnectionType connectionType(int qt4Type)
+{
+    const int unique = qt4Type & Qt::UniqueConnection;
+    int type = qt4Type & ~Qt::UniqueConnection;
+    if (type == 3) type = Qt::AutoConnection;
+    else if (type == 4) type = Qt::BlockingQueuedConnection;
+    else if (type < 0 || type > 4) type = Qt::AutoConnection;
+    return Qt::ConnectionType(type | unique);
+}
+
+}}} // namespace Java::Arvel::qtcompat

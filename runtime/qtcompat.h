@@ -1,0 +1,37 @@
+#ifndef ARVEL_QTCOMPAT_H
+#define ARVEL_QTCOMPAT_H
+
+// What the Java side expects of Qt 4 calls that Qt 5 no longer has, in one place.
+
+#include <QEventLoop>
+#include <Qt>
+
+#include "runtime/handles.h"
+
+class QWidget;
+
+namespace Java { namespace Arvel { namespace qtcompat {
+
+// QEventLoop::DeferredDeletion of Qt 4: deferred deletions run on this processEvents.
+constexpr int DeferredDeletionFlag = 0x10;
+
+// processEvents with Qt 4's flags; deletions put off outside any event delivery run too,
+// which Qt 5 leaves for sendPostedEvents.
+ARVEL_EXPORT void processEvents(int flags);
+
+// QApplication::syncX: flush and wait for the X server (nothing on other platforms).
+ARVEL_EXPORT void syncX();
+
+// qt_x11_wait_for_window_manager: wait (bounded) until the window is exposed.
+ARVEL_EXPORT void waitForWindowManager(QWidget* widget);
+
+// Qt 4 connection types: 3 was AutoCompatConnection, 4 BlockingQueuedConnection.
+ARVEL_EXPORT Qt::ConnectionType connectionType(int qt4Type);
+
+// Qt 4's WindowOkButtonHint and WindowCancelButtonHint mean other things in Qt 5.
+constexpr int Qt4OnlyWindowFlags = 0x00180000;
+inline Qt::WindowFlags windowFlags(int qt4Flags) { return Qt::WindowFlags(qt4Flags & ~Qt4OnlyWindowFlags); }
+
+}}} // namespace Java::Arvel::qtcompat
+
+#endif

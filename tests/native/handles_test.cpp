@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QObject>
+#include <QPixmap>
+#include <QWidget>
+#include <set>
+
+#include "runtime/handles.h"
+
+using namespace Java::Arvel;
+
+namespace {
+struct Value { int n = 0; };
+struct Other { int n = 0; };
+}
+
+TEST(Handles, SameObjectSameHandleAndZeroForNull)
+{
+    Value v;
+    const jint h = handles::of(&v);
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(h, handles::of(&v));
+    EXPECT_EQ(0, handles::of(static_cast<Value*>(nullptr)));
+    EXPECT_EQ(&v, handles::find<Value>(h));
+    handles::table().remove(h);
+}
+
+TEST(Handles, ZeroUnknownNegativeAndWrongKindFindNothing)
+{
+    Value v;
+    const jint h = handles::of(&v);
+    for (jint bad : {0, -1, -h, 0x7fffffff, h + 1, h ^ (1 << 23)})
+        EXPECT_EQ(nullptr, handles::find<Value>(bad)) << bad;
+    EXPECT_EQ(nullptr, handles::find<Other>(h));
+    EXPECT_EQ(nullptr, handles::find<QObject>(h));
+    EXPECT_THROW(handles::get<Other>(h), HandleError);
+    handles::table().remove(h);
+}
+
+TEST(Handles, StaleHandlesStayUnknownAcrossManyReuses)
+{
+    Value v;
+    const jint first = handles::of(&v);
+    handles::table().remove(first);
+    std::set<jint> seen{first};
+    for (int i = 0; i < 20000; ++i) {
+        Value w;
+        const jint h = handles::of(&w);
+        EXPECT_EQ(nullptr, handles::find<Value>(first));
+        EXPECT_TRUE(seen.insert(h).second) << "id handed out twice: " << h;
+        handles::table().remove(h);
+    }
+}
+
+TEST(Handles, QObjectsLeaveTheTableWhenDestroyedAndCastsAreChecked)
+{
+    QObject* parent = new QObject;
+    QObject* child = new QObject(parent);
+    const jint p = handles::adopt(parent);
+    const jint c = handles::of(child);
+    EXPECT_EQ(child, handles::find<QObject>(c));
+    EXPECT_EQ(nullptr, handles::find<QWidget>(c)) << "a QObject is no widget";
+    delete parent;
+    EXPECT_EQ(nullptr, handles::find<QObject>(p));
+    EXPECT_EQ(nullptr, handles::find<QObject>(c)) << "deleted by its parent";
+}
+
+TEST(Handles, OwnedEntriesOnlyCanBeTaken)
+{
+    QFont* owned = new QFont;
+    QFont borrowed;
+    const jint o = handles::adopt(owned);
+    const jint b = handles::of(&borrowed);
+    EXPECT_THROW(handles::take<QFont>(b), HandleError);
+    EXPECT_EQ(owned, handles::take<QFont>(o));
+    EXPECT_EQ(nullptr, handles::find<QFont>(o));
+    delete owned;
+    handles::table().remove(b);
+}
+
+TEST(Handles, TransientHandlesLiveForTheScope)
+{
+    Value v;
+    jint h;
+    {
+        handles::Transient t(&v);
+        h = t.handle();
+        EXPECT_EQ(&v, handles::find<Value>(h));
+    }
+    EXPECT_EQ(nullptr, handles::find<Value>(h));
+    const jint kept = handles::of(&v);
+    { handles::Transient t(&v); EXPECT_EQ(kept, t.handle()); }
+    EXPECT_EQ(&v, handles::find<Value>(kept)) << "a transient does not drop an existing entry";
+    handles::table().remove(kept);
+}
+
+TEST(Handles, AMillionCyclesDoNotGrowTheTable)
+{
+    const int before = handles::table().liveCount();
+    for (int i = 0; i < 1000000; ++i) {
+        Value* v = new Value;
+        const jint h = handles::adopt(v);
+        delete handles::take<Value>(h);
+    }
+    EXPECT_EQ(before, handles::table().liveCount());
+    EXPECT_LT(handles::table().slotCount(), 20000);
+}

@@ -1,0 +1,43 @@
+package org.vantor.nuv.test;
+
+/** Natives that exist only for the tests: failures on demand and widgets made in C++. */
+public final class Probe {
+    private Probe() {}
+
+    static {
+        System.loadLibrary("arvel-qt");
+        System.loadLibrary("arvel-probe");
+    }
+
+    // the toolkit frame with a body that throws
+    public static native int toolkitThrowsBadAlloc();
+    public static native int toolkitThrowsStdException();
+    public static native int toolkitThrowsUnknown();
+    public static native int toolkitMinusOneOnFailure();
+    // the graphics frame with a GfxException of that code and message
+    public static native int graphicsThrows(int code, String message);
+    public static native int graphicsThrowsBadAlloc();
+    public static native int graphicsThrowsStdException();
+    // does nothing at all: the baseline of the call-cost benchmark
+    public static native int empty();
+
+    public static native int newWidget(int parent, int width, int height);
+    public static native void showWidget(int widget);
+    public static native void resizeWidget(int widget, int width, int height);
+    public static native void repaintWidget(int widget, int x, int y, int width, int height);
+    public static native void deleteObject(int object);
+    public static native boolean safeToDelete(int object);
+    public static native boolean isAlive(int object);
+
+    public static native void countTimeouts(int timer);
+    public static native int timeouts();
+
+    // an object that records the types of the custom events it receives
+    public static native int newRecorder();
+    public static native void addDeferredEvent(int receiver, int type);
+    public static native int[] recorded(int recorder);
+    // deferred deletion as the event handler will do it: put off while the object is busy
+    public static native void deferDelete(int object);
+
+    public static native int liveHandles();
+}

@@ -1,0 +1,127 @@
+// Test-only natives: they drive the call frames and make Qt objects without the bindings.
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+#include <stdexcept>
+
+#include "org_vantor_nuv_test_Probe.h"
+#include "runtime/frame.h"
+#include "runtime/nuvapplication.h"
+
+using namespace Java::Arvel;
+
+#define PROBE(name) JNICALL Java_org_vantor_nuv_test_Probe_##name
+
+namespace {
+int timeoutCount = 0;
+
+class Recorder : public QObject
+{
+public:
+    QVector<int> types;
+    bool event(QEvent* e) override
+    {
+        if (e->type() >= QEvent::User) { types.append(e->type()); return true; }
+        return QObject::event(e);
+    }
+};
+}
+
+extern "C" {
+
+JNIEXPORT jint PROBE(toolkitThrowsBadAlloc)(JNIEnv* env, jclass)
+{ return toolkit(env, []() -> jint { throw std::bad_alloc(); }); }
+
+JNIEXPORT jint PROBE(toolkitThrowsStdException)(JNIEnv* env, jclass)
+{ return toolkit(env, []() -> jint { throw std::runtime_error("failure"); }); }
+
+JNIEXPORT jint PROBE(toolkitThrowsUnknown)(JNIEnv* env, jclass)
+{ return toolkit(env, []() -> jint { throw 42; }); }
+
+JNIEXPORT jint PROBE(toolkitMinusOneOnFailure)(JNIEnv* env, jclass)
+{ return toolkit(env, jint(-1), []() -> jint { throw std::runtime_error("failure"); }); }
+
+JNIEXPORT jint PROBE(graphicsThrows)(JNIEnv* env, jclass, jint code, jstring message)
+{
+    return graphics(env, [&]() -> jint {
+        throw Java::GFX::GfxException(code, JniUtils::JavaStringToQString(env, message));
+    });
+}
+
+JNIEXPORT jint PROBE(graphicsThrowsBadAlloc)(JNIEnv* env, jclass)
+{ return graphics(env, []() -> jint { throw std::bad_alloc(); }); }
+
+JNIEXPORT jint PROBE(graphicsThrowsStdException)(JNIEnv* env, jclass)
+{ return graphics(env, []() -> jint { throw std::logic_error("x"); }); }
+
+JNIEXPORT jint PROBE(empty)(JNIEnv*, jclass) { return 0; }
+
+JNIEXPORT jint PROBE(newWidget)(JNIEnv* env, jclass, jint parent, jint width, jint height)
+{
+    return toolkit(env, [&] {
+        QWidget* w = new QWidget(handles::find<QWidget>(parent));
+        w->resize(width, height);
+        return handles::adopt(w);
+    });
+}
+
+JNIEXPORT void PROBE(showWidget)(JNIEnv* env, jclass, jint widget)
+{ toolkit(env, [&] { handles::get<QWidget>(widget)->show(); }); }
+
+JNIEXPORT void PROBE(resizeWidget)(JNIEnv* env, jclass, jint widget, jint width, jint height)
+{ toolkit(env, [&] { handles::get<QWidget>(widget)->resize(width, height); }); }
+
+JNIEXPORT void PROBE(repaintWidget)(JNIEnv* env, jclass, jint widget, jint x, jint y, jint width, jint height)
+{ toolkit(env, [&] { handles::get<QWidget>(widget)->repaint(x, y, width, height); }); }
+
+JNIEXPORT void PROBE(deleteObject)(JNIEnv* env, jclass, jint object)
+{ toolkit(env, [&] { delete handles::get<QObject>(object); }); }
+
+JNIEXPORT jboolean PROBE(safeToDelete)(JNIEnv* env, jclass, jint object)
+{ return toolkit(env, [&] { return NuvApplication::instance()->safeToDelete(handles::get<QObject>(object)); }); }
+
+JNIEXPORT jboolean PROBE(isAlive)(JNIEnv*, jclass, jint object)
+{ return handles::find<QObject>(object) != nullptr; }
+
+JNIEXPORT void PROBE(countTimeouts)(JNIEnv* env, jclass, jint timer)
+{
+    toolkit(env, [&] { QObject::connect(handles::get<QTimer>(timer), &QTimer::timeout, [] { ++timeoutCount; }); });
+}
+
+JNIEXPORT jint PROBE(timeouts)(JNIEnv*, jclass) { return timeoutCount; }
+
+JNIEXPORT jint PROBE(newRecorder)(JNIEnv* env, jclass)
+{ return toolkit(env, [] { return handles::adopt(static_cast<QObject*>(new Recorder)); }); }
+
+JNIEXPORT void PROBE(addDeferredEvent)(JNIEnv* env, jclass, jint receiver, jint type)
+{
+    toolkit(env, [&] {
+        NuvApplication::instance()->addDeferredEvent(handles::get<QObject>(receiver), new QEvent(QEvent::Type(type)));
+    });
+}
+
+JNIEXPORT jintArray PROBE(recorded)(JNIEnv* env, jclass, jint recorder)
+{
+    return toolkit(env, [&] {
+        Recorder* r = dynamic_cast<Recorder*>(handles::get<QObject>(recorder));
+        if (!r) throw HandleError();
+        return JniUtils::NewJavaIntArray(env, r->types.constData(), r->types.size());
+    });
+}
+
+JNIEXPORT void PROBE(deferDelete)(JNIEnv* env, jclass, jint object)
+{
+    toolkit(env, [&] {
+        QObject* o = handles::get<QObject>(object);
+        NuvApplication* app = NuvApplication::instance();
+        if (app->safeToDelete(o)) o->deleteLater();
+        else app->addDeferredEvent(o, new QDeferredDeleteEvent());
+    });
+}
+
+JNIEXPORT jint PROBE(liveHandles)(JNIEnv*, jclass) { return handles::table().liveCount(); }
+
+} // extern "C"

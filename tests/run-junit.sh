@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs one JUnit class in its own JVM under -Xcheck:jni and fails on any JNI warning.
+set -uo pipefail
+mode=$1 java=$2 junit=$3 classpath=$4 libdir=$5 class=$6
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+cmd=("$java" -Xcheck:jni -Djava.library.path="$libdir" -Djava.awt.headless=true
+     -jar "$junit" -cp "$classpath" --select-class "$class" --disable-banner --details=tree
+     --fail-if-no-tests)
+if [ "$mode" = nodisplay ]; then
+  unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
+elif [ "$mode" = x11 ]; then
+  unset QT_QPA_PLATFORM
+  cmd=(xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "${cmd[@]}")
+fi
+"${cmd[@]}" >"$log" 2>&1
+status=$?
+cat "$log"
+if grep -E -q 'WARNING in native method|FATAL ERROR in native method|JNI warning' "$log"; then
+  echo "JNI warnings found in the output of $class" >&2
+  exit 1
+fi
+exit $status

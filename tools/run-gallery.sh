@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the gallery (offscreen unless DISPLAY is set or ARVEL_ON_DISPLAY=1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+tools/build.sh
+build=${ARVEL_BUILD_DIR:-build}
+export LANG=C.UTF-8
+if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then export QT_QPA_PLATFORM=offscreen; fi
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+exec /usr/lib/jvm/java-17-openjdk-amd64/bin/java -Xcheck:jni \
+  -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar" \
+  org.vantor.nuv.examples.Gallery "${GALLERY_OUT:-$build/gallery.png}"
