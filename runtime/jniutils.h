@@ -172,6 +172,8 @@ public:
     static void Throw(JNIEnv* env, Java::GFX::GfxException& e);
     static const char* resolveException(int code);
 
+    // ---- image and palette records (graphics) ----
+
     JNIEnv* environment() const { return env; }
     jobject displayObject() const { return display; }
 

@@ -74,9 +74,10 @@ bool NuvApplication::notify(QObject* receiver, QEvent* event)
     bool result = false;
     try {
         result = QApplication::notify(receiver, event);
+        // The delivery may have deleted the receiver: only the guarded entry is trusted.
         // Qt 5 also delivers these to each top-level's QWindow; Java knows only widgets.
-        if (utils && receiver->isWidgetType()
-            && (type == QEvent::Paint || type == QEvent::Resize || type == QEvent::Move)) {
+        if ((type == QEvent::Paint || type == QEvent::Resize || type == QEvent::Move)
+            && utils && receiverStack.top() && receiver->isWidgetType()) {
             if (type == QEvent::Paint) {
                 const QPaintEvent* paint = static_cast<const QPaintEvent*>(event);
                 const QRect r = paint->rect();

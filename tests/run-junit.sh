@@ -7,6 +7,12 @@ trap 'rm -f "$log"' EXIT
 cmd=("$java" -Xcheck:jni -Djava.library.path="$libdir" -Djava.awt.headless=true
      -jar "$junit" -cp "$classpath" --select-class "$class" --disable-banner --details=tree
      --fail-if-no-tests)
+if [ -n "${ARVEL_SANITIZER_PRELOAD:-}" ]; then
+  # The JVM handles SIGSEGV itself (null checks, safepoints); leaks of the JVM are not ours.
+  cmd=(env LD_PRELOAD="$ARVEL_SANITIZER_PRELOAD"
+       ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:abort_on_error=1
+       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "${cmd[@]}")
+fi
 if [ "$mode" = nodisplay ]; then
   unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
 elif [ "$mode" = x11 ]; then

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
@@ -123,5 +125,49 @@ JNIEXPORT void PROBE(deferDelete)(JNIEnv* env, jclass, jint object)
 }
 
 JNIEXPORT jint PROBE(liveHandles)(JNIEnv*, jclass) { return handles::table().liveCount(); }
+
+JNIEXPORT jstring PROBE(echoString)(JNIEnv* env, jclass, jstring s)
+{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, JniUtils::JavaStringToQString(env, s)); }); }
+
+JNIEXPORT jboolean PROBE(isNullQString)(JNIEnv* env, jclass, jstring s)
+{ return toolkit(env, [&] { return JniUtils::JavaStringToQString(env, s).isEmpty(); }); }
+
+JNIEXPORT jobjectArray PROBE(echoStringArray)(JNIEnv* env, jclass, jobjectArray list)
+{ return toolkit(env, [&] { return jniUtils()->NewJavaStringArray(env, JniUtils::JavaStringArrayToQStringList(env, list)); }); }
+
+JNIEXPORT jobject PROBE(rectangleFromEdges)(JNIEnv* env, jclass, jint l, jint t, jint r, jint b)
+{ return toolkit(env, [&] { return jniUtils()->NewJavaRectangle(env, QRect(QPoint(l, t), QPoint(r, b))); }); }
+
+JNIEXPORT jobject PROBE(pointFromSize)(JNIEnv* env, jclass, jint w, jint h)
+{ return toolkit(env, [&] { return jniUtils()->NewJavaPoint(env, QSize(w, h)); }); }
+
+JNIEXPORT jbyteArray PROBE(echoBytes)(JNIEnv* env, jclass, jbyteArray bytes)
+{ return toolkit(env, [&] { return JniUtils::NewJavaByteArray(env, JniUtils::JavaByteArrayToQByteArray(env, bytes)); }); }
+
+JNIEXPORT jintArray PROBE(echoInts)(JNIEnv* env, jclass, jintArray ints)
+{
+    return toolkit(env, [&] {
+        IntElements in(env, ints, JNI_ABORT);
+        return JniUtils::NewJavaIntArray(env, in.data(), in.size());
+    });
+}
+
+JNIEXPORT jintArray PROBE(callJavaWithPendingException)(JNIEnv* env, jclass, jthrowable pending)
+{
+    env->Throw(pending);
+    JniUtils* utils = jniUtils();
+    const int answer = utils->eventProcess(jint(1), 3000, 1, 2, 3, 4, 5, jstring(nullptr));
+    const int count = utils->javaCallbackCount();
+    // The caller's exception stays pending: report through a fresh array only once it is cleared.
+    jthrowable kept = env->ExceptionOccurred();
+    env->ExceptionClear();
+    jint values[3] = {answer, count, kept != nullptr};
+    jintArray result = JniUtils::NewJavaIntArray(env, values, 3);
+    if (kept) env->DeleteLocalRef(kept);
+    return result;
+}
+
+JNIEXPORT jboolean PROBE(callJava)(JNIEnv* env, jclass, jint type, jstring text)
+{ return toolkit(env, [&] { return jniUtils()->eventProcess(jint(0), type, 1, 2, 3, 4, 5, text); }); }
 
 } // extern "C"

@@ -40,4 +40,17 @@ public final class Probe {
     public static native void deferDelete(int object);
 
     public static native int liveHandles();
+
+    // the JNI conversions, round trip through Qt values
+    public static native String echoString(String s);
+    public static native boolean isNullQString(String s);
+    public static native String[] echoStringArray(String[] list);
+    public static native org.vantor.nuv.graphics.Rectangle rectangleFromEdges(int left, int top, int right, int bottom);
+    public static native org.vantor.nuv.graphics.Point pointFromSize(int width, int height);
+    public static native byte[] echoBytes(byte[] bytes);
+    public static native int[] echoInts(int[] ints);
+    // eventProcess while the given exception is pending: the answer, and the count after
+    public static native int[] callJavaWithPendingException(Throwable pending);
+    // a callback into Java through the display (type 3000, values 1..5, the text)
+    public static native boolean callJava(int type, String text);
 }
