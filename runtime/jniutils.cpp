@@ -1,11 +1,14 @@
 #include "runtime/jniutils.h"
 
+#include <QDialog>
+#include <QMenu>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <new>
 
 #include "graphics/gfxexception.h"
+#include "runtime/execstack.h"
 #include "runtime/nuvapplication.h"
 
 namespace Java { namespace Arvel {
@@ -38,6 +41,7 @@ JniUtils::JniUtils(JNIEnv* env, jobject display) : QObject(nullptr), env(env), d
     if (javaMethods[RectangleInit]) javaMethods[PointInit] = env->GetMethodID(javaClasses[Point], "<init>", "(II)V");
     if (javaMethods[PointInit]) javaMethods[Error] = env->GetStaticMethodID(javaClasses[NUV], "error", "(I)V");
     if (!javaMethods[Error]) { dropClasses(); throw std::bad_alloc(); }
+    execStack = new QVector<ExecExceptionHandler*>();
 }
 
 JniUtils::~JniUtils()
@@ -45,6 +49,23 @@ JniUtils::~JniUtils()
     for (jclass c : javaClasses)
         if (c) env->DeleteGlobalRef(c);
     if (display) env->DeleteGlobalRef(display);
+    qDeleteAll(*execStack);
+    delete execStack;
+}
+
+void JniUtils::enterExec(QObject* execObject)
+{
+    ExecExceptionHandler* handler = nullptr;
+    if (qobject_cast<QDialog*>(execObject)) handler = new DialogExecExceptionHandler(execObject);
+    else if (qobject_cast<QMenu*>(execObject)) handler = new MenuExecExceptionHandler(execObject);
+    else return;
+    execStack->append(handler);
+}
+
+void JniUtils::leaveExec()
+{
+    if (execStack->isEmpty()) return;
+    delete execStack->takeLast();
 }
 
 QString JniUtils::JavaStringToQString(JNIEnv* env, jstring string)
@@ -177,7 +198,14 @@ bool JniUtils::eventProcess(jobject receiver, jmethodID method, const int& a, co
     NuvApplication* app = NuvApplication::instance();
     const int time = app ? app->eventTime() : 0;
     const jboolean result = env->CallBooleanMethod(receiver, method, a, b, time, c, d, e, f, g, text);
-    if (env->ExceptionCheck()) return false;
+    if (env->ExceptionCheck() && !execStack->isEmpty()) {
+        // End the innermost modal loop once; the exception stays pending for Java.
+        ExecExceptionHandler* top = execStack->last();
+        if (!top->terminated) {
+            top->terminated = true;
+            top->doTerminate();
+        }
+    }
     return result == JNI_TRUE;
 }
 

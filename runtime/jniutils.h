@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "runtime/handles.h"
 
@@ -16,6 +17,8 @@ class QRect;
 namespace Java { namespace GFX { class GfxException; } }
 
 namespace Java { namespace Arvel {
+
+class ExecExceptionHandler;
 
 // Gives string characters back on every path.
 class ARVEL_EXPORT AutoReleaseStringChars
@@ -166,6 +169,11 @@ public:
     bool eventProcess(jint handle, const int& type, const int& v1, const int& v2,
                       const int& v3, const int& v4, const int& v5, const QString& text);
 
+    // The stack of running modal loops: a Java exception from a callback ends the innermost.
+    void enterExec(QObject* execObject);
+    void leaveExec();
+    int execDepth() const { return execStack->size(); }
+
     // Error reports. Both clear an exception already pending, since JNI forbids these
     // calls while one is.
     void Throw(JNIEnv* env, const int& code);
@@ -183,6 +191,7 @@ private:
     jclass javaClasses[4] = {};
     jmethodID javaMethods[4] = {};
     int callbackCount = 0;
+    QVector<ExecExceptionHandler*>* execStack;
 };
 
 // The application's JniUtils, or null when there is no application (or it is shutting down).

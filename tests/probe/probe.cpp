@@ -1,5 +1,6 @@
 // Test-only natives: they drive the call frames and make Qt objects without the bindings.
 
+#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QRect>
@@ -11,6 +12,7 @@
 
 #include "org_vantor_nuv_test_Probe.h"
 #include "runtime/frame.h"
+#include "runtime/execstack.h"
 #include "runtime/nuvapplication.h"
 
 using namespace Java::Arvel;
@@ -169,5 +171,30 @@ JNIEXPORT jintArray PROBE(callJavaWithPendingException)(JNIEnv* env, jclass, jth
 
 JNIEXPORT jboolean PROBE(callJava)(JNIEnv* env, jclass, jint type, jstring text)
 { return toolkit(env, [&] { return jniUtils()->eventProcess(jint(0), type, 1, 2, 3, 4, 5, text); }); }
+
+} // extern "C"
+
+extern "C" {
+
+JNIEXPORT jint PROBE(execDialog)(JNIEnv* env, jclass, jint type)
+{
+    return toolkit(env, [&] {
+        QPointer<QDialog> dialog = new QDialog;
+        QTimer::singleShot(10, dialog, [dialog, type] {
+            jniUtils()->eventProcess(jint(0), type, 0, 0, 0, 0, 0, jstring(nullptr));
+            if (dialog) dialog->accept();
+        });
+        jniUtils()->enterExec(dialog);
+        int result;
+        {
+            AutoPopExecStack pop;
+            result = dialog->exec();
+        }
+        delete dialog;
+        return result;
+    });
+}
+
+JNIEXPORT jint PROBE(execDepth)(JNIEnv*, jclass) { return jniUtils()->execDepth(); }
 
 } // extern "C"

@@ -53,4 +53,9 @@ public final class Probe {
     public static native int[] callJavaWithPendingException(Throwable pending);
     // a callback into Java through the display (type 3000, values 1..5, the text)
     public static native boolean callJava(int type, String text);
+
+    // runs a modal dialog whose timer calls Java with the type, then accepts it; the result
+    // of exec() (1 accepted, 0 rejected)
+    public static native int execDialog(int type);
+    public static native int execDepth();
 }
