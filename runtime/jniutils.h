@@ -14,7 +14,7 @@ class QPoint;
 class QSize;
 class QRect;
 
-namespace Java { namespace GFX { class GfxException; } }
+namespace Java { namespace GFX { class GfxException; class Image; class ImageDataWrapper; class PaletteDataWrapper; } }
 
 namespace Java { namespace Arvel {
 
@@ -181,6 +181,12 @@ public:
     static const char* resolveException(int code);
 
     // ---- image and palette records (graphics) ----
+    // org/vantor/nuv/graphics/ImageData, PaletteData and RGB. A null result leaves the JNI
+    // lookup's exception pending; failures of the conversion itself throw GfxException.
+    static Java::GFX::PaletteDataWrapper* CreatePaletteData(JNIEnv* env, jobject& palette);
+    static jobject CreateJavaPaletteData(JNIEnv* env, Java::GFX::PaletteDataWrapper& palette);
+    static jobject CreateJavaImageData(JNIEnv* env, Java::GFX::ImageDataWrapper& data);
+    static Java::GFX::Image* CreateImage(JNIEnv* env, jobject& imageData);
 
     JNIEnv* environment() const { return env; }
     jobject displayObject() const { return display; }

@@ -7,10 +7,15 @@ trap 'rm -f "$log"' EXIT
 cmd=("$java" -Xcheck:jni -Djava.library.path="$libdir" -Djava.awt.headless=true
      -jar "$junit" -cp "$classpath" --select-class "$class" --disable-banner --details=tree
      --fail-if-no-tests)
+# WebKit's JavaScript engine installs its own SIGUSR2 handler; the JDK's signal chaining
+# library keeps the JVM's handler working beside it.
+jsig=$(dirname "$(readlink -f "$java")")/../lib/libjsig.so
+preload=$jsig
+if [ -n "${ARVEL_SANITIZER_PRELOAD:-}" ]; then preload=$ARVEL_SANITIZER_PRELOAD:$jsig; fi
+cmd=(env LD_PRELOAD="$preload" "${cmd[@]}")
 if [ -n "${ARVEL_SANITIZER_PRELOAD:-}" ]; then
   # The JVM handles SIGSEGV itself (null checks, safepoints); leaks of the JVM are not ours.
-  cmd=(env LD_PRELOAD="$ARVEL_SANITIZER_PRELOAD"
-       ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:abort_on_error=1
+  cmd=(env ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:abort_on_error=1
        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "${cmd[@]}")
 fi
 if [ "$mode" = nodisplay ]; then
@@ -22,7 +27,7 @@ fi
 "${cmd[@]}" >"$log" 2>&1
 status=$?
 cat "$log"
-if grep -E -q 'WARNING in native method|FATAL ERROR in native method|JNI warning' "$log"; then
+if grep -E -q 'WARNING in native method|FATAL ERROR in native method|JNI warning|handler modified' "$log"; then
   echo "JNI warnings found in the output of $class" >&2
   exit 1
 fi

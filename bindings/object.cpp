@@ -1,0 +1,149 @@
+// The QObject family: parenting, deletion, event filters, properties and connections by name.
+
+#include <QApplication>
+#include <QPointer>
+#include <QThread>
+#include <QVariant>
+#include <QWidget>
+#include <QtWebKit/QWebSettings>
+#include <stdexcept>
+
+#include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/objectsupport.h"
+#include "callbacks/eventcallback.h"
+#include "runtime/frame.h"
+#include "runtime/qtcompat.h"
+
+using namespace Java::Arvel;
+using namespace Java::Arvel::bindings;
+
+namespace {
+
+QObject* object(jint handle) { return handles::get<QObject>(handle); }
+
+QByteArray latin1(JNIEnv* env, jstring string)
+{
+    return JniUtils::JavaStringToQString(env, string).toLatin1();
+}
+
+// Nothing may delete the application while it is delivering an event. A widget cannot be
+// destroyed once its application is gone (and Qt 5 destroys only the native windows), so the
+// windows that Java still holds go first; WebKit keeps caches that crash the next
+// application unless they are emptied before this one goes.
+void deleteApplication(QCoreApplication* app)
+{
+    NuvApplication* nuv = NuvApplication::instance();
+    if (nuv && nuv->receiving()) throw std::logic_error("the application is delivering an event");
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::allWidgets())
+        if (!w->parent() && w->windowType() != Qt::Desktop && handles::table().lookup(w)) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+    QWebSettings::clearMemoryCaches();
+    delete app;
+}
+
+void deleteObject(QObject* o)
+{
+    if (o == QCoreApplication::instance()) return deleteApplication(QCoreApplication::instance());
+    if (o->isWidgetType() && !QCoreApplication::instance()) throw std::logic_error("no application");
+    // An event handler may be running its filter further out: Destroy() waits for it.
+    if (EventCallback* handler = qobject_cast<EventCallback*>(o)) return handler->Destroy();
+    NuvApplication* app = NuvApplication::instance();
+    // An object that is receiving an event (itself or through a child) would be freed under
+    // Qt's delivery; it goes as soon as the delivery is over.
+    if (app && !app->safeToDelete(o)) o->deleteLater();
+    else delete o;
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint OS_NATIVE(QObject_1parent)(JNIEnv* env, jclass, jint o)
+{
+    return toolkit(env, [&] { return handles::of(object(o)->parent()); });
+}
+
+JNIEXPORT void OS_NATIVE(QObject_1setParent)(JNIEnv* env, jclass, jint o, jint parent)
+{
+    toolkit(env, [&] {
+        QObject* child = object(o);
+        QObject* newParent = optional<QObject>(parent);
+        if (makesCycle(child, newParent)) throw std::invalid_argument("parent is a descendant");
+        if (child->isWidgetType()) {
+            // QObject::setParent skips a widget's own reparenting (flags, native window, focus
+            // chain) and a non-widget parent breaks Qt's later casts: only widgets or none.
+            if (newParent && !newParent->isWidgetType()) throw std::invalid_argument("widget parent");
+            static_cast<QWidget*>(child)->setParent(static_cast<QWidget*>(newParent));
+        } else {
+            child->setParent(newParent);
+        }
+    });
+}
+
+JNIEXPORT jintArray OS_NATIVE(QObject_1children)(JNIEnv* env, jclass, jint o)
+{
+    return toolkit(env, [&] { return handleArray(env, object(o)->children()); });
+}
+
+JNIEXPORT void OS_NATIVE(QObject_1delete)(JNIEnv* env, jclass, jint o)
+{
+    toolkit(env, [&] { if (o) deleteObject(object(o)); });
+}
+
+JNIEXPORT void OS_NATIVE(QObject_1deleteLater)(JNIEnv* env, jclass, jint o)
+{
+    toolkit(env, [&] { object(o)->deleteLater(); });
+}
+
+JNIEXPORT void OS_NATIVE(QObject_1installEventFilter)(JNIEnv* env, jclass, jint o, jint filter)
+{
+    toolkit(env, [&] { object(o)->installEventFilter(object(filter)); });
+}
+
+JNIEXPORT void OS_NATIVE(QObject_1removeEventFilter)(JNIEnv* env, jclass, jint o, jint filter)
+{
+    toolkit(env, [&] { object(o)->removeEventFilter(object(filter)); });
+}
+
+JNIEXPORT jint OS_NATIVE(QObject_1thread)(JNIEnv* env, jclass, jint o)
+{
+    return toolkit(env, [&] { return handles::of(object(o)->thread()); });
+}
+
+JNIEXPORT void OS_NATIVE(QObject_1dumpObjectTree)(JNIEnv* env, jclass, jint o)
+{
+    toolkit(env, [&] { static_cast<const QObject*>(object(o))->dumpObjectTree(); });
+}
+
+JNIEXPORT void OS_NATIVE(QObject_1dumpObjectInfo)(JNIEnv* env, jclass, jint o)
+{
+    toolkit(env, [&] { static_cast<const QObject*>(object(o))->dumpObjectInfo(); });
+}
+
+JNIEXPORT jint OS_NATIVE(QObject_1property)(JNIEnv* env, jclass, jint o, jstring name)
+{
+    return toolkit(env, jint(-1), [&] {
+        const QVariant value = object(o)->property(latin1(env, name).constData());
+        return value.isValid() ? value.toInt() : -1;
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QObject_1setProperty)(JNIEnv* env, jclass, jint o, jstring name, jint value)
+{
+    toolkit(env, [&] { object(o)->setProperty(latin1(env, name).constData(), QVariant(int(value))); });
+}
+
+JNIEXPORT jboolean OS_NATIVE(QObject_1connect)(JNIEnv* env, jclass, jint sender, jstring signal,
+                                              jint receiver, jstring slot, jint type)
+{
+    return toolkit(env, [&] {
+        // '2' and '1' are the codes that Qt's SIGNAL() and SLOT() macros put before a signature.
+        const QByteArray signalCode = "2" + latin1(env, signal);
+        const QByteArray slotCode = "1" + latin1(env, slot);
+        return bool(QObject::connect(object(sender), signalCode.constData(), object(receiver),
+                                     slotCode.constData(), qtcompat::connectionType(type)));
+    });
+}
+
+} // extern "C"

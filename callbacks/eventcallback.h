@@ -1,0 +1,54 @@
+#ifndef ARVEL_EVENTCALLBACK_H
+#define ARVEL_EVENTCALLBACK_H
+
+#include <QObject>
+#include <QPointer>
+
+#include "runtime/handles.h"
+
+class QEvent;
+
+namespace Java { namespace Arvel {
+
+// An event filter that reports the events of the objects it watches to the Java display.
+// Java owns it and ends it with Destroy(), which waits while a filter call is running.
+class ARVEL_EXPORT EventCallback : public QObject
+{
+    Q_OBJECT
+public:
+    EventCallback();
+    ~EventCallback() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event, int overrideType);
+    bool eventToJava(QObject* watched, QEvent* event, int overrideType);
+    bool doSendEvent(const QObject* watched, const int& type, const int& value1, const int& value2,
+                     const int& value3, const int& value4, const int& value5);
+
+    // Deletes the handler now, or when the outermost running filter call returns.
+    void Destroy();
+
+    // Destroy() for an event handler, plain deletion for any other object.
+    static void deleteObject(QObject* object);
+
+protected:
+    // A deleteLater() of the handler waits like Destroy(): a nested loop run from one of its
+    // callbacks may deliver it while that callback's filter call is still running.
+    bool event(QEvent* event) override;
+
+private:
+    bool focusToJava(QObject* watched, QEvent* event, int followUp);
+    bool deferredDeleteRule(QObject* watched);
+
+    int useCount = 0;
+    bool destroyPending = false;
+    // Kept for layout only: each call guards its own watched object, so that a nested
+    // callback cannot make an outer one look as if its object had been deleted.
+    QPointer<QObject> target;
+    // No JniUtils pointer is kept: a handler may outlive the application, so every call
+    // into Java asks for it afresh.
+};
+
+}} // namespace Java::Arvel
+
+#endif

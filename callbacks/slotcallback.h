@@ -1,0 +1,69 @@
+#ifndef ARVEL_SLOTCALLBACK_H
+#define ARVEL_SLOTCALLBACK_H
+
+#include <jni.h>
+#include <QDateTime>
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <QUrl>
+
+#include "runtime/handles.h"
+
+class QListWidgetItem;
+class QTreeWidgetItem;
+
+namespace Java { namespace Arvel {
+
+// Reports the Qt signals connected to its widgetSignal slots to Java, with the identifier Java
+// chose for it as the type. A child of the object it serves: it goes when that object goes.
+class ARVEL_EXPORT SlotCallback : public QObject
+{
+    Q_OBJECT
+public:
+    SlotCallback(JNIEnv* env, jobject peer, QObject* parent, const int& signalId);
+    ~SlotCallback() override;
+
+    bool callJava(const int& value1, const int& value2, const int& value3, const int& value4,
+                  const int& value5, jstring text);
+
+public slots:
+    void widgetSignal();
+    void widgetSignal(int aInt);
+    void widgetSignal(int aInt1, int aInt2);
+    void widgetSignal(int aInt1, int aInt2, int aInt3);
+    void widgetSignal(int aInt1, int aInt2, int aInt3, int aInt4);
+    void widgetSignal(int aInt1, int aInt2, int aInt3, int aInt4, int aInt5);
+    void widgetSignal(bool aBoolean);
+    void widgetSignal(const QPoint& aPoint);
+    void widgetSignal(const QString& aString);
+    void widgetSignal(const QUrl& aString);
+    void widgetSignal(const QItemSelection& aSelected, const QItemSelection& aDeSelected);
+    void widgetSignal(QListWidgetItem* aItem);
+    void widgetSignal(const QDateTime& aDateTime);
+    void widgetSignal(QSystemTrayIcon::ActivationReason);
+    void widgetSignal(QTreeWidgetItem* aItem, int aColumn);
+    void widgetSignal(QTreeWidgetItem* aItem);
+    void widgetSignal(const QModelIndex& index);
+
+private:
+    bool mayCall() const;
+    void send(const int& value1, const int& value2 = 0, const int& value3 = 0,
+              const int& value4 = 0, const int& value5 = 0) noexcept;
+    void sendText(const QString& text) noexcept;
+
+    JNIEnv* env;
+    jobject peer = nullptr;
+    jmethodID peerMethod = nullptr;
+    int signalId;
+    // Taken at construction: Java hears the parent's destroyed() with the parent's own handle,
+    // although the handle table has dropped the parent by the time that signal reaches here.
+    jint parentHandle = 0;
+};
+
+}} // namespace Java::Arvel
+
+#endif

@@ -1,0 +1,432 @@
+// The graphics-context, font-utility and window-surface natives of the graphics class.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <vector>
+
+#include "org_vantor_nuv_internal_qt_graphics_OS.h"
+#include "graphics/buffer.h"
+#include "graphics/graphicscontext.h"
+#include "graphics/graphicsfactory.h"
+#include "graphics/image.h"
+#include "graphics/windowsurface.h"
+#include "runtime/frame.h"
+
+using namespace Java::Arvel;
+using namespace Java::GFX;
+
+namespace {
+
+GraphicsContext* gcOf(jint handle) { return handles::get<GraphicsContext>(handle); }
+
+// A Java string's UTF-16 characters for the scope; a null string reads as empty.
+class StringChars
+{
+public:
+    StringChars(JNIEnv* env, jstring string)
+        : env(env), string(string), chars(string ? env->GetStringChars(string, nullptr) : nullptr),
+          length_(chars ? env->GetStringLength(string) : 0)
+    {
+        if (string && !chars) throw std::bad_alloc();
+    }
+    ~StringChars() { if (chars) env->ReleaseStringChars(string, chars); }
+    StringChars(const StringChars&) = delete;
+    StringChars& operator=(const StringChars&) = delete;
+    const unsigned short* data() const { return reinterpret_cast<const unsigned short*>(chars); }
+    int length() const { return length_; }
+private:
+    JNIEnv* env;
+    jstring string;
+    const jchar* chars;
+    jsize length_;
+};
+
+template<class Elements> void requireArray(const Elements& elements)
+{
+    if (elements.isNull()) throw GfxException(3, "null array");
+    if (elements.failed()) throw std::bad_alloc();
+}
+
+// An output array: the operation writes `needed` ints into a zeroed buffer of the array's
+// length, which is copied back whole. A shorter array is refused before anything is written.
+template<class F> void intoArray(JNIEnv* env, jintArray array, jsize needed, F&& fill)
+{
+    if (!array) throw GfxException(3, "null array");
+    const jsize length = env->GetArrayLength(array);
+    if (length < needed) throw GfxException(6, "");
+    std::vector<jint> buffer(size_t(length), 0);
+    fill(reinterpret_cast<int*>(buffer.data()));
+    env->SetIntArrayRegion(array, 0, length, buffer.data());
+}
+
+QFont* fontOf(jint handle) { return handles::get<QFont>(handle); }
+
+// A pixel array read in place for one drawing call: no copy of the whole array, and nothing
+// written back. Between construction and destruction no JNI function may be called, so the
+// lengths are taken first and failures leave by exception (released before the frame reports).
+class CriticalArray
+{
+public:
+    CriticalArray(JNIEnv* env, jarray array) : env(env), array(array)
+    {
+        if (array) {
+            elements = env->GetPrimitiveArrayCritical(array, nullptr);
+            if (!elements) throw std::bad_alloc();
+        }
+    }
+    ~CriticalArray() { if (elements) env->ReleasePrimitiveArrayCritical(array, elements, JNI_ABORT); }
+    CriticalArray(const CriticalArray&) = delete;
+    CriticalArray& operator=(const CriticalArray&) = delete;
+    template<class T> T* data() const { return static_cast<T*>(elements); }
+private:
+    JNIEnv* env;
+    jarray array;
+    void* elements = nullptr;
+};
+
+jsize lengthOf(JNIEnv* env, jarray array)
+{
+    if (!array) throw GfxException(3, "null array");
+    return env->GetArrayLength(array);
+}
+
+} // namespace
+
+extern "C" {
+
+// ---- graphics context: life cycle ----
+
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1init)(JNIEnv* env, jclass, jint bufferFlushTarget)
+{
+    return graphics(env, [&] {
+        return handles::adopt(GraphicsFactory::createGraphicsContext(bufferFlushTarget));
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1dispose)(JNIEnv* env, jclass, jint handle)
+{ graphics(env, [&] { handles::take<GraphicsContext>(handle)->dispose(); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1bindTarget)(JNIEnv* env, jclass, jint handle, jint target, jint type)
+{ graphics(env, [&] { gcOf(handle)->bindTarget(target, TTargetType(type)); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1releaseTarget)(JNIEnv* env, jclass, jint handle)
+{ graphics(env, [&] { gcOf(handle)->releaseTarget(); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1render)(JNIEnv* env, jclass, jint handle, jint buffer)
+{ graphics(env, [&] { gcOf(handle)->render(handles::get<Buffer>(buffer)); }); }
+
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1get_1windowsurface)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return handles::adopt(gcOf(handle)->getWindowSurface()); }); }
+
+// ---- graphics context: drawing ----
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1copyArea__IIII)(JNIEnv* env, jclass, jint handle, jint image, jint x, jint y)
+{ graphics(env, [&] { gcOf(handle)->copyArea(handles::get<Image>(image), x, y); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1copyArea__IIIIIII)(JNIEnv* env, jclass, jint handle, jint srcX,
+    jint srcY, jint width, jint height, jint destX, jint destY)
+{ graphics(env, [&] { gcOf(handle)->copyArea(srcX, srcY, width, height, destX, destY); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawArc)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+    jint width, jint height, jint startAngle, jint arcAngle)
+{ graphics(env, [&] { gcOf(handle)->drawArc(x, y, width, height, startAngle, arcAngle); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawEllipse)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+    jint width, jint height)
+{ graphics(env, [&] { gcOf(handle)->drawEllipse(x, y, width, height); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawFocus)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+    jint width, jint height)
+{ graphics(env, [&] { gcOf(handle)->drawFocus(x, y, width, height); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawImage__IIIIIIIIII)(JNIEnv* env, jclass, jint handle,
+    jint image, jint x, jint y, jint width, jint height, jint srcX, jint srcY, jint srcWidth, jint srcHeight)
+{
+    graphics(env, [&] {
+        gcOf(handle)->drawImage(handles::get<Image>(image), x, y, width, height, srcX, srcY, srcWidth, srcHeight);
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawImage__IIII)(JNIEnv* env, jclass, jint handle, jint image, jint x, jint y)
+{ graphics(env, [&] { gcOf(handle)->drawImage(handles::get<Image>(image), x, y, -1, -1, 0, 0, -1, -1); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawLine)(JNIEnv* env, jclass, jint handle, jint x1, jint y1,
+    jint x2, jint y2)
+{ graphics(env, [&] { gcOf(handle)->drawLine(x1, y1, x2, y2); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawPoint)(JNIEnv* env, jclass, jint handle, jint x, jint y)
+{ graphics(env, [&] { gcOf(handle)->drawPoint(x, y); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawPolygon)(JNIEnv* env, jclass, jint handle, jintArray points)
+{
+    graphics(env, [&] {
+        GraphicsContext* gc = gcOf(handle);
+        IntElements p(env, points, JNI_ABORT);
+        requireArray(p);
+        gc->drawPolygon(reinterpret_cast<int*>(p.data()), p.size());
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawPolyline)(JNIEnv* env, jclass, jint handle, jintArray points)
+{
+    graphics(env, [&] {
+        GraphicsContext* gc = gcOf(handle);
+        IntElements p(env, points, JNI_ABORT);
+        requireArray(p);
+        gc->drawPolyline(reinterpret_cast<int*>(p.data()), p.size());
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1fillPolygon)(JNIEnv* env, jclass, jint handle, jintArray points)
+{
+    graphics(env, [&] {
+        GraphicsContext* gc = gcOf(handle);
+        IntElements p(env, points, JNI_ABORT);
+        requireArray(p);
+        gc->fillPolygon(reinterpret_cast<int*>(p.data()), p.size());
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+    jint width, jint height)
+{ graphics(env, [&] { gcOf(handle)->drawRect(x, y, width, height); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRoundRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+    jint width, jint height, jint arcWidth, jint arcHeight)
+{ graphics(env, [&] { gcOf(handle)->drawRoundRect(x, y, width, height, arcWidth, arcHeight); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3IIIIIIIZI)(JNIEnv* env, jclass, jint handle,
+    jintArray rgbData, jint offset, jint scanlength, jint x, jint y, jint width, jint height,
+    jboolean processAlpha, jint manipulation)
+{
+    graphics(env, [&] {
+        GraphicsContext* gc = gcOf(handle);
+        const jsize length = lengthOf(env, rgbData);
+        CriticalArray data(env, rgbData);
+        gc->drawRGB(data.data<int>(), length, offset, scanlength, x, y, width, height, processAlpha,
+                    manipulation);
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3B_3BIIIIIIII)(JNIEnv* env, jclass, jint handle,
+    jbyteArray rgbData, jbyteArray transparencyMask, jint offset, jint scanlength, jint x, jint y,
+    jint width, jint height, jint manipulation, jint format)
+{
+    graphics(env, [&] {
+        GraphicsContext* gc = gcOf(handle);
+        const jsize length = lengthOf(env, rgbData);
+        const jsize maskLength = transparencyMask ? env->GetArrayLength(transparencyMask) : 0;
+        CriticalArray data(env, rgbData);
+        CriticalArray mask(env, transparencyMask);   // may be null: no mask
+        gc->drawRGB(data.data<char>(), mask.data<char>(), length, offset, scanlength, x, y, width, height,
+                    manipulation, format, maskLength);
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3SIIIIIIZII)(JNIEnv* env, jclass, jint handle,
+    jshortArray rgbData, jint offset, jint scanlength, jint x, jint y, jint width, jint height,
+    jboolean processAlpha, jint manipulation, jint format)
+{
+    graphics(env, [&] {
+        GraphicsContext* gc = gcOf(handle);
+        const jsize length = lengthOf(env, rgbData);
+        CriticalArray data(env, rgbData);
+        gc->drawRGB(data.data<short>(), length, offset, scanlength, x, y, width, height, processAlpha,
+                    manipulation, format);
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1drawString)(JNIEnv* env, jclass, jint handle, jstring text,
+    jint x, jint y, jint width, jint height, jint alignments, jint flags, jboolean isTransparent)
+{
+    graphics(env, [&] {
+        GraphicsContext* gc = gcOf(handle);
+        StringChars chars(env, text);
+        gc->drawString(chars.data(), x, y, width, height, chars.length(), alignments, flags, isTransparent);
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1fillArc)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+    jint width, jint height, jint startAngle, jint arcAngle)
+{ graphics(env, [&] { gcOf(handle)->fillArc(x, y, width, height, startAngle, arcAngle); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1fillEllipse)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+    jint width, jint height)
+{ graphics(env, [&] { gcOf(handle)->fillEllipse(x, y, width, height); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1fillGradientRect)(JNIEnv* env, jclass, jint handle, jint x,
+    jint y, jint width, jint height, jboolean vertical, jboolean swapColors)
+{ graphics(env, [&] { gcOf(handle)->fillGradientRect(x, y, width, height, vertical, swapColors); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1fillRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+    jint width, jint height)
+{ graphics(env, [&] { gcOf(handle)->fillRect(x, y, width, height); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1fillRoundRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+    jint width, jint height, jint arcWidth, jint arcHeight)
+{ graphics(env, [&] { gcOf(handle)->fillRoundRect(x, y, width, height, arcWidth, arcHeight); }); }
+
+// ---- graphics context: text ----
+
+// The char is narrowed to its low byte, as the Java side expects (it measures Latin-1 here).
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1getCharacterWidth)(JNIEnv* env, jclass, jint handle, jchar ch,
+    jboolean isAdvanced)
+{ return graphics(env, [&] { return gcOf(handle)->getCharacterWidth(char(ch & 0xff), isAdvanced); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1getFontMetricsData)(JNIEnv* env, jclass, jint handle,
+    jintArray data, jint fontHandle)
+{
+    graphics(env, [&] {
+        GraphicsContext* gc = gcOf(handle);
+        const QFont font = fontHandle ? *fontOf(fontHandle) : QFont();
+        intoArray(env, data, 5, [&](int* out) { gc->getFontMetricsData(out, font); });
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1getTextBoundingBox)(JNIEnv* env, jclass, jint handle,
+    jintArray rect, jstring text, jint alignments, jint flags, jint rectX, jint rectY, jint rectWidth,
+    jint rectHeight)
+{
+    graphics(env, [&] {
+        GraphicsContext* gc = gcOf(handle);
+        StringChars chars(env, text);
+        intoArray(env, rect, 4, [&](int* out) {
+            gc->getTextBoundingBox(out, chars.data(), chars.length(), alignments, flags, rectX, rectY,
+                                   rectWidth, rectHeight);
+        });
+    });
+}
+
+// ---- graphics context: state ----
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1getClip)(JNIEnv* env, jclass, jint handle, jintArray rect)
+{
+    graphics(env, [&] {
+        GraphicsContext* gc = gcOf(handle);
+        intoArray(env, rect, 4, [&](int* out) { gc->getClip(out); });
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1setClip)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+    jint width, jint height, jboolean intersects)
+{ graphics(env, [&] { gcOf(handle)->setClip(x, y, width, height, intersects); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1cancelClipping)(JNIEnv* env, jclass, jint handle)
+{ graphics(env, [&] { gcOf(handle)->cancelClipping(); }); }
+
+JNIEXPORT jboolean GFX_NATIVE(graphicsContext_1hasClipping)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return jboolean(gcOf(handle)->hasClipping()); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1setFont)(JNIEnv* env, jclass, jint handle, jint fontHandle)
+{ graphics(env, [&] { gcOf(handle)->setFont(fontHandle); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1setForegroundColor)(JNIEnv* env, jclass, jint handle, jint argb,
+    jboolean updateAlpha)
+{ graphics(env, [&] { gcOf(handle)->setForegroundColor(argb, updateAlpha); }); }
+
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1getForegroundColor)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return gcOf(handle)->getForegroundColor(); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1setForegroundAlpha)(JNIEnv* env, jclass, jint handle, jint alpha)
+{ graphics(env, [&] { gcOf(handle)->setForegroundAlpha(alpha); }); }
+
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1getForegroundAlpha)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return gcOf(handle)->getForegroundAlpha(); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1setBackgroundColor)(JNIEnv* env, jclass, jint handle, jint argb,
+    jboolean updateAlpha)
+{ graphics(env, [&] { gcOf(handle)->setBackgroundColor(argb, updateAlpha); }); }
+
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1getBackgroundColor)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return gcOf(handle)->getBackgroundColor(); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1setBackgroundAlpha)(JNIEnv* env, jclass, jint handle, jint alpha)
+{ graphics(env, [&] { gcOf(handle)->setBackgroundAlpha(alpha); }); }
+
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1getBackgroundAlpha)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return gcOf(handle)->getBackgroundAlpha(); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1setBlendingMode)(JNIEnv* env, jclass, jint handle, jint mode)
+{ graphics(env, [&] { gcOf(handle)->setBlendingMode(TBlendingMode(mode)); }); }
+
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1getBlendingMode)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return gcOf(handle)->getBlendingMode(); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1setStrokeStyle)(JNIEnv* env, jclass, jint handle, jint style)
+{ graphics(env, [&] { gcOf(handle)->setStrokeStyle(TStrokeStyle(style)); }); }
+
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1getStrokeStyle)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return gcOf(handle)->getStrokeStyle(); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1setStrokeWidth)(JNIEnv* env, jclass, jint handle, jint width)
+{ graphics(env, [&] { gcOf(handle)->setStrokeWidth(width); }); }
+
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1getStrokeWidth)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return gcOf(handle)->getStrokeWidth(); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1translate)(JNIEnv* env, jclass, jint handle, jint x, jint y)
+{ graphics(env, [&] { gcOf(handle)->translate(x, y); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1scale)(JNIEnv* env, jclass, jint handle, jint x, jint y)
+{ graphics(env, [&] { gcOf(handle)->scale(x, y); }); }
+
+JNIEXPORT void GFX_NATIVE(graphicsContext_1resetTransform)(JNIEnv* env, jclass, jint handle)
+{ graphics(env, [&] { gcOf(handle)->resetTransform(); }); }
+
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1getTranslateX)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return gcOf(handle)->getTranslateX(); }); }
+
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1getTranslateY)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return gcOf(handle)->getTranslateY(); }); }
+
+// Writes the bound image as a BMP file at the path Java gives: that is what the method is for.
+JNIEXPORT jint GFX_NATIVE(graphicsContext_1saveSurfaceasImage)(JNIEnv* env, jclass, jint handle, jstring path)
+{
+    return graphics(env, [&] {
+        GraphicsContext* gc = gcOf(handle);
+        if (!path) return 0;
+        StringChars chars(env, path);
+        return gc->saveSurfaceasImage(chars.data(), chars.length());
+    });
+}
+
+// ---- font utilities ----
+
+JNIEXPORT jint GFX_NATIVE(fontUtils_1getAscent)(JNIEnv* env, jclass, jint fontHandle)
+{ return graphics(env, [&] { return QFontMetrics(*fontOf(fontHandle)).ascent(); }); }
+
+JNIEXPORT jint GFX_NATIVE(fontUtils_1getDescent)(JNIEnv* env, jclass, jint fontHandle)
+{ return graphics(env, [&] { return QFontMetrics(*fontOf(fontHandle)).descent(); }); }
+
+JNIEXPORT jint GFX_NATIVE(fontUtils_1getStringWidth)(JNIEnv* env, jclass, jint fontHandle, jstring text)
+{
+    return graphics(env, [&] {
+        const QFontMetrics metrics(*fontOf(fontHandle));
+        return metrics.horizontalAdvance(JniUtils::JavaStringToQString(env, text));
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(fontUtils_1getBoundingRect)(JNIEnv* env, jclass, jint fontHandle, jintArray rect,
+    jstring text)
+{
+    graphics(env, [&] {
+        const QFontMetrics metrics(*fontOf(fontHandle));
+        const QRect bounds = metrics.boundingRect(JniUtils::JavaStringToQString(env, text));
+        intoArray(env, rect, 4, [&](int* out) {
+            out[0] = bounds.x();
+            out[1] = bounds.y();
+            out[2] = bounds.width();
+            out[3] = bounds.height();
+        });
+    });
+}
+
+// ---- window surface ----
+
+JNIEXPORT jint GFX_NATIVE(windowsurface_1getType)(JNIEnv* env, jclass, jint handle)
+{ return graphics(env, [&] { return handles::get<WindowSurface>(handle)->getType(); }); }
+
+JNIEXPORT void GFX_NATIVE(windowsurface_1dispose)(JNIEnv* env, jclass, jint handle)
+{ graphics(env, [&] { handles::take<WindowSurface>(handle)->dispose(); }); }
+
+} // extern "C"

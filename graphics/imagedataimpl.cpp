@@ -1,0 +1,211 @@
+#include "graphics/imagedataimpl.h"
+
+#include <QPixmap>
+#include <QVector>
+#include <climits>
+#include <cstring>
+#include <new>
+
+#include "graphics/gfxexception.h"
+#include "graphics/image.h"
+#include "graphics/palettedataimpl.h"
+
+namespace Java { namespace GFX {
+
+namespace {
+
+// A byte array of that size, or bad_alloc when a QByteArray cannot hold it.
+QByteArray bytesOf(qint64 size, char fill)
+{
+    if (size < 0 || size > qint64(INT_MAX) - 64) throw std::bad_alloc();
+    return QByteArray(int(size), fill);
+}
+
+// Reverses the bytes of each of the `count` pixels of `bytesPerPixel` bytes.
+void reversePixels(const uchar* source, uchar* target, int count, int bytesPerPixel)
+{
+    switch (bytesPerPixel) {
+    case 1:
+        std::memcpy(target, source, size_t(count));
+        break;
+    case 2:
+        for (int i = 0; i < count; ++i) {
+            target[2 * i] = source[2 * i + 1];
+            target[2 * i + 1] = source[2 * i];
+        }
+        break;
+    case 3:
+        for (int i = 0; i < count; ++i) {
+            target[3 * i] = source[3 * i + 2];
+            target[3 * i + 1] = source[3 * i + 1];
+            target[3 * i + 2] = source[3 * i];
+        }
+        break;
+    case 4:
+        for (int i = 0; i < count; ++i) {
+            quint32 pixel;
+            std::memcpy(&pixel, source + 4 * i, 4);
+            pixel = __builtin_bswap32(pixel);
+            std::memcpy(target + 4 * i, &pixel, 4);
+        }
+        break;
+    }
+}
+
+} // namespace
+
+QImage alphaChannelOf(const QImage& image)
+{
+    const int w = image.width(), h = image.height();
+    QImage alpha(w, h, QImage::Format_Indexed8);
+    if (alpha.isNull()) return alpha;
+    std::memset(alpha.bits(), 0, size_t(alpha.sizeInBytes()));
+    QVector<QRgb> gray(256);
+    for (int i = 0; i < 256; ++i) gray[i] = qRgb(i, i, i);
+    alpha.setColorTable(gray);
+    if (!image.hasAlphaChannel()) {
+        for (int y = 0; y < h; ++y) std::memset(alpha.scanLine(y), 255, size_t(w));
+        return alpha;
+    }
+    QImage argb = image;
+    if (argb.format() != QImage::Format_ARGB32 && argb.format() != QImage::Format_ARGB32_Premultiplied)
+        argb = image.convertToFormat(QImage::Format_ARGB32);
+    if (argb.isNull()) return QImage();
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uchar* out = alpha.scanLine(y);
+        for (int x = 0; x < w; ++x) out[x] = uchar(qAlpha(line[x]));
+    }
+    return alpha;
+}
+
+QImage monoMaskOf(const QImage& image)
+{
+    QImage alpha = alphaChannelOf(image);
+    if (alpha.isNull()) return alpha;
+    QImage mono = alpha.convertToFormat(QImage::Format_Mono);
+    if (mono.isNull()) return mono;
+    const int used = (mono.width() + 7) / 8;
+    for (int y = 0; y < mono.height(); ++y)
+        std::memset(mono.scanLine(y) + used, 0, size_t(mono.bytesPerLine() - used));
+    return mono;
+}
+
+ImageDataWrapperImpl::ImageDataWrapperImpl() = default;
+
+ImageDataWrapperImpl::~ImageDataWrapperImpl()
+{
+    delete paletteData;
+}
+
+QByteArray* ImageDataWrapperImpl::array(TDataType type)
+{
+    switch (type) {
+    case EPixelData: return &data;
+    case EAlphaData: return &alphaData;
+    case EMaskData: return &maskData;
+    }
+    return nullptr;
+}
+
+char* ImageDataWrapperImpl::getData(TDataType type)
+{
+    QByteArray* bytes = array(type);
+    if (!bytes || bytes->isEmpty()) return nullptr;
+    return bytes->data(); // detaches a shared array
+}
+
+int ImageDataWrapperImpl::getDataSize(TDataType type)
+{
+    QByteArray* bytes = array(type);
+    return bytes ? bytes->size() : 0;
+}
+
+void ImageDataWrapperImpl::setData(TDataType type, const QByteArray& bytes)
+{
+    if (QByteArray* target = array(type)) *target = bytes;
+}
+
+void ImageDataWrapperImpl::setPaletteData(PaletteDataWrapper* palette)
+{
+    if (palette == paletteData) return;
+    delete paletteData;
+    paletteData = palette;
+}
+
+bool ImageDataWrapperImpl::isDirect()
+{
+    return !paletteData || paletteData->isDirect();
+}
+
+void ImageDataWrapperImpl::setData(Image* image)
+{
+    QPixmap* pixmap = image ? image->getPixmap() : nullptr;
+    if (!pixmap) throw GfxException(1, "Conversion from QPixmap to QImage failed");
+    fillData(pixmap->toImage(), image->getAlpha(), image->hasMask());
+}
+
+void ImageDataWrapperImpl::fillData(const QImage& source, int alphaValue, bool withMask)
+{
+    // Checked first: a depth below 8 would walk the pixels in steps of zero bytes.
+    const int bits = source.depth();
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        throw GfxException(4, "Unsupported bit depth");
+
+    // The record carries straight colours and its alpha apart from them, so pixels that Qt
+    // keeps premultiplied are handed over unpremultiplied.
+    QImage img = source;
+    if (img.format() == QImage::Format_ARGB32_Premultiplied)
+        img = source.convertToFormat(QImage::Format_ARGB32);
+    else if (img.format() == QImage::Format_RGBA8888_Premultiplied)
+        img = source.convertToFormat(QImage::Format_RGBA8888);
+    if (img.isNull() && !source.isNull()) throw std::bad_alloc();
+
+    data.clear();
+    alphaData.clear();
+    maskData.clear();
+    setPaletteData(nullptr);
+
+    depth = bits;
+    width = img.width();
+    height = img.height();
+    scanlinePad = 4;
+    transparentPixel = -1;
+    alpha = alphaValue;
+    bytesPerLine = img.bytesPerLine();
+
+    // Row by row: Qt pads rows to 4 bytes, and the padding stays zero rather than carrying
+    // whatever Qt left in it.
+    data = bytesOf(img.sizeInBytes(), 0);
+    const int bytesPerPixel = bits / 8;
+    for (int y = 0; y < height; ++y)
+        reversePixels(img.constScanLine(y), reinterpret_cast<uchar*>(data.data()) + qint64(y) * bytesPerLine,
+                      width, bytesPerPixel);
+
+    const qint64 pixels = qint64(width) * height;
+    if (withMask) {
+        maskData = bytesOf(pixels / 8, char(0xFF));
+        maskPad = 8;
+        if (img.hasAlphaChannel()) {
+            const QImage mono = monoMaskOf(img);
+            if (mono.isNull()) throw std::bad_alloc();
+            maskData = QByteArray(reinterpret_cast<const char*>(mono.constBits()), maskData.size());
+        }
+    } else if (alphaValue != -1) {
+        alphaData = bytesOf(pixels, char(alphaValue & 0xFF));
+    } else if (img.hasAlphaChannel()) {
+        const QImage channel = alphaChannelOf(img);
+        if (channel.isNull()) throw std::bad_alloc();
+        alphaData = QByteArray(reinterpret_cast<const char*>(channel.constBits()), int(channel.sizeInBytes()));
+    }
+
+    if (img.colorCount() > 0) {
+        QVector<unsigned int> table = img.colorTable();
+        setPaletteData(new IndexedPaletteDataWrapper(table));
+    } else {
+        PaletteDataWrapper::TDirectData direct{0xFF0000, 0xFF00, 0xFF, 0, 0, 0};
+        setPaletteData(new DirectPaletteDataWrapper(direct));
+    }
+}
+
+}} // namespace Java::GFX

@@ -1,0 +1,283 @@
+// The image, image-loader and command-buffer natives of the graphics class.
+
+#include <memory>
+#include <vector>
+
+#include "org_vantor_nuv_internal_qt_graphics_OS.h"
+#include "graphics/buffer.h"
+#include "graphics/graphicsfactory.h"
+#include "graphics/imagedatawrapper.h"
+#include "graphics/imageloader.h"
+#include "graphics/pixmap.h"
+#include "runtime/frame.h"
+
+using namespace Java::Arvel;
+using namespace Java::GFX;
+
+namespace {
+
+Image* imageOf(jint handle) { return handles::get<Image>(handle); }
+
+void requireArray(jarray array)
+{
+    if (!array) throw GfxException(3, "Array is null");
+}
+
+// Rows or bytes outside the caller's array: an ArrayIndexOutOfBoundsException, nothing written.
+void requireInside(const Pixmap::Span& span, qint64 length)
+{
+    if (!Pixmap::fits(span, length)) throw GfxException(6, "");
+}
+
+// Java owns what it gets a handle for; until then the object is ours to delete.
+template<class T> jint adopted(T* object)
+{
+    std::unique_ptr<T> owned(object);
+    const jint handle = handles::adopt<T>(owned.get());
+    owned.release();
+    return handle;
+}
+
+// Elements of a primitive array pinned without a copy, for work that makes no JNI call; given
+// back unchanged on every path.
+class CriticalElements
+{
+public:
+    CriticalElements(JNIEnv* env, jarray array)
+        : env(env), array(array), elements(env->GetPrimitiveArrayCritical(array, nullptr)) {}
+    ~CriticalElements() { release(); }
+    CriticalElements(const CriticalElements&) = delete;
+    CriticalElements& operator=(const CriticalElements&) = delete;
+    void* data() const { return elements; }
+    void release()
+    {
+        if (elements) env->ReleasePrimitiveArrayCritical(array, elements, JNI_ABORT);
+        elements = nullptr;
+    }
+private:
+    JNIEnv* env;
+    jarray array;
+    void* elements;
+};
+
+// The part of a Java array that a read-back writes, moved to native memory and back, so
+// that elements outside the written rows keep their values.
+template<class T, class JArray> struct ArrayWindow
+{
+    ArrayWindow(JNIEnv* env, JArray array, const Pixmap::Span& span)
+        : env(env), array(array), span(span), values(span.empty() ? 1 : size_t(span.end - span.first))
+    {
+        if (!span.empty()) get(env, array, jsize(span.first), jsize(span.end - span.first), values.data());
+    }
+    void commit()
+    {
+        if (!span.empty()) set(env, array, jsize(span.first), jsize(span.end - span.first), values.data());
+    }
+    // The caller's offset, relative to the window.
+    int offset(int offset) const { return int(offset - span.first); }
+
+    static void get(JNIEnv* e, jintArray a, jsize s, jsize n, jint* p) { e->GetIntArrayRegion(a, s, n, p); }
+    static void get(JNIEnv* e, jshortArray a, jsize s, jsize n, jshort* p) { e->GetShortArrayRegion(a, s, n, p); }
+    static void get(JNIEnv* e, jbyteArray a, jsize s, jsize n, jbyte* p) { e->GetByteArrayRegion(a, s, n, p); }
+    static void set(JNIEnv* e, jintArray a, jsize s, jsize n, const jint* p) { e->SetIntArrayRegion(a, s, n, p); }
+    static void set(JNIEnv* e, jshortArray a, jsize s, jsize n, const jshort* p) { e->SetShortArrayRegion(a, s, n, p); }
+    static void set(JNIEnv* e, jbyteArray a, jsize s, jsize n, const jbyte* p) { e->SetByteArrayRegion(a, s, n, p); }
+
+    JNIEnv* env;
+    JArray array;
+    Pixmap::Span span;
+    std::vector<T> values;
+};
+
+} // namespace
+
+extern "C" {
+
+// ---- images ----
+
+JNIEXPORT jint GFX_NATIVE(image_1create__III)(JNIEnv* env, jclass, jint width, jint height, jint fillColor)
+{
+    return graphics(env, [&] { return adopted(GraphicsFactory::createImage(width, height, fillColor)); });
+}
+
+JNIEXPORT jint GFX_NATIVE(image_1create__IIIII)(JNIEnv* env, jclass, jint source, jint x, jint y, jint width,
+                                                jint height)
+{
+    return graphics(env, [&] { return adopted(GraphicsFactory::createImage(imageOf(source), x, y, width, height)); });
+}
+
+JNIEXPORT jint GFX_NATIVE(image_1create___3IIIZ)(JNIEnv* env, jclass, jintArray argb, jint width, jint height,
+                                                 jboolean hasAlpha)
+{
+    return graphics(env, [&]() -> jint {
+        requireArray(argb);
+        if (width <= 0 || height <= 0) throw GfxException(1, "Image (Pixmap) creation failed");
+        if (qint64(width) * height > env->GetArrayLength(argb)) throw GfxException(6, "");
+        CriticalElements ints(env, argb);
+        if (!ints.data()) return 0; // the JVM's OutOfMemoryError is pending
+        Image* image = GraphicsFactory::createImage(static_cast<int*>(ints.data()), width, height, hasAlpha);
+        ints.release();
+        return adopted(image);
+    });
+}
+
+JNIEXPORT jint GFX_NATIVE(image_1create__Lorg_vantor_nuv_graphics_ImageData_2)(JNIEnv* env, jclass, jobject imageData)
+{
+    return graphics(env, [&] { return adopted(JniUtils::CreateImage(env, imageData)); });
+}
+
+JNIEXPORT void GFX_NATIVE(image_1dispose)(JNIEnv* env, jclass, jint handle)
+{
+    graphics(env, [&] {
+        Image* image = handles::take<Image>(handle);
+        handles::table().removeAddress(image->getPixmap()); // a pixmap handle dies with its image
+        image->dispose();
+    });
+}
+
+JNIEXPORT jint GFX_NATIVE(image_1getWidth)(JNIEnv* env, jclass, jint handle)
+{
+    return graphics(env, [&] { return imageOf(handle)->getWidth(); });
+}
+
+JNIEXPORT jint GFX_NATIVE(image_1getHeight)(JNIEnv* env, jclass, jint handle)
+{
+    return graphics(env, [&] { return imageOf(handle)->getHeight(); });
+}
+
+JNIEXPORT jint GFX_NATIVE(image_1getFormat)(JNIEnv* env, jclass, jint handle)
+{
+    return graphics(env, [&] { return jint(imageOf(handle)->getFormat()); });
+}
+
+JNIEXPORT jint GFX_NATIVE(image_1getPixmapHandle)(JNIEnv* env, jclass, jint handle)
+{
+    return graphics(env, [&] { return handles::of(imageOf(handle)->getPixmap()); });
+}
+
+JNIEXPORT void GFX_NATIVE(image_1transform)(JNIEnv* env, jclass, jint handle, jint transform)
+{
+    graphics(env, [&] { imageOf(handle)->transform(TTransform(transform)); });
+}
+
+JNIEXPORT jobject GFX_NATIVE(image_1getImageData)(JNIEnv* env, jclass, jint handle)
+{
+    return graphics(env, [&] {
+        std::unique_ptr<ImageDataWrapper> data(GraphicsFactory::createImageData(imageOf(handle)));
+        return JniUtils::CreateJavaImageData(env, *data);
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(image_1getRGB__I_3IIIIIII)(JNIEnv* env, jclass, jint handle, jintArray argb, jint offset,
+                                                     jint scanlength, jint x, jint y, jint width, jint height)
+{
+    graphics(env, [&] {
+        Image* image = imageOf(handle);
+        requireArray(argb);
+        const Pixmap::Span span = Pixmap::rowSpan(offset, scanlength, width, height);
+        requireInside(span, env->GetArrayLength(argb));
+        ArrayWindow<jint, jintArray> window(env, argb, span);
+        image->getRgb(reinterpret_cast<int*>(window.values.data()), window.offset(offset), scanlength, x, y,
+                      width, height);
+        window.commit();
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(image_1getRGB__I_3B_3BIIIIIII)(JNIEnv* env, jclass, jint handle, jbyteArray data,
+                                                         jbyteArray mask, jint offset, jint scanlength, jint x,
+                                                         jint y, jint width, jint height, jint format)
+{
+    graphics(env, [&] {
+        Image* image = imageOf(handle);
+        requireArray(data);
+        const Pixmap::Span span = Pixmap::monoSpan(offset, width, height);
+        requireInside(span, env->GetArrayLength(data));
+        if (mask) requireInside(span, env->GetArrayLength(mask));
+        ArrayWindow<jbyte, jbyteArray> bits(env, data, span);
+        std::unique_ptr<ArrayWindow<jbyte, jbyteArray>> alpha;
+        if (mask) alpha.reset(new ArrayWindow<jbyte, jbyteArray>(env, mask, span));
+        image->getRgb(reinterpret_cast<char*>(bits.values.data()),
+                      alpha ? reinterpret_cast<char*>(alpha->values.data()) : nullptr, bits.offset(offset),
+                      scanlength, x, y, width, height, format);
+        bits.commit();
+        if (alpha) alpha->commit();
+    });
+}
+
+JNIEXPORT void GFX_NATIVE(image_1getRGB__I_3SIIIIIII)(JNIEnv* env, jclass, jint handle, jshortArray data,
+                                                      jint offset, jint scanlength, jint x, jint y, jint width,
+                                                      jint height, jint format)
+{
+    graphics(env, [&] {
+        Image* image = imageOf(handle);
+        requireArray(data);
+        const Pixmap::Span span = Pixmap::rowSpan(offset, scanlength, width, height);
+        requireInside(span, env->GetArrayLength(data));
+        ArrayWindow<jshort, jshortArray> window(env, data, span);
+        image->getRgb(reinterpret_cast<short*>(window.values.data()), window.offset(offset), scanlength, x, y,
+                      width, height, format);
+        window.commit();
+    });
+}
+
+// ---- image loader ----
+
+JNIEXPORT jint GFX_NATIVE(imageLoader_1init)(JNIEnv* env, jclass)
+{
+    return graphics(env, [&] { return adopted(GraphicsFactory::createImageLoader()); });
+}
+
+JNIEXPORT void GFX_NATIVE(imageLoader_1beginStream)(JNIEnv* env, jclass, jint handle, jint bufferSize)
+{
+    graphics(env, [&] { handles::get<ImageLoader>(handle)->beginStream(bufferSize); });
+}
+
+JNIEXPORT void GFX_NATIVE(imageLoader_1append)(JNIEnv* env, jclass, jint handle, jint length, jint offset,
+                                               jbyteArray data)
+{
+    graphics(env, [&] {
+        ImageLoader* loader = handles::get<ImageLoader>(handle);
+        if (!data) return; // no chunk: nothing happens
+        if (length < 0 || length > env->GetArrayLength(data)) throw GfxException(6, "");
+        ByteElements bytes(env, data, JNI_ABORT);
+        if (bytes.failed()) return; // the JVM's OutOfMemoryError is pending
+        loader->append(reinterpret_cast<const char*>(bytes.data()), length, offset);
+    });
+}
+
+JNIEXPORT jint GFX_NATIVE(imageLoader_1endStream)(JNIEnv* env, jclass, jint handle)
+{
+    return graphics(env, [&] { return adopted(handles::get<ImageLoader>(handle)->endStream()); });
+}
+
+JNIEXPORT void GFX_NATIVE(imageLoader_1dispose)(JNIEnv* env, jclass, jint handle)
+{
+    graphics(env, [&] { handles::take<ImageLoader>(handle)->dispose(); });
+}
+
+// ---- command buffer ----
+
+JNIEXPORT jint GFX_NATIVE(buffer_1init)(JNIEnv* env, jclass)
+{
+    return graphics(env, [&] { return adopted(GraphicsFactory::createBuffer()); });
+}
+
+JNIEXPORT void GFX_NATIVE(buffer_1dispose)(JNIEnv* env, jclass, jint handle)
+{
+    graphics(env, [&] { handles::take<Buffer>(handle)->dispose(); });
+}
+
+JNIEXPORT void GFX_NATIVE(buffer_1getInvalidRect)(JNIEnv* env, jclass, jint handle, jintArray rect)
+{
+    graphics(env, [&] {
+        Buffer* buffer = handles::get<Buffer>(handle);
+        requireArray(rect);
+        const jsize length = env->GetArrayLength(rect);
+        if (length < 4) throw GfxException(6, "");
+        std::vector<jint> values(size_t(length), 0);
+        buffer->getInvalidRect(reinterpret_cast<int*>(values.data()));
+        env->SetIntArrayRegion(rect, 0, length, values.data());
+    });
+}
+
+} // extern "C"

@@ -1,0 +1,381 @@
+#include "graphics/pixmap.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <QTransform>
+#include <QVector>
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/gfxexception.h"
+#include "graphics/imagedataimpl.h"
+#include "graphics/imagedatawrapper.h"
+#include "graphics/palettedatawrapper.h"
+
+namespace Java { namespace GFX {
+
+namespace {
+
+const char* const CreationFailed = "Image (Pixmap) creation failed";
+
+qint64 monoBytesPerLine(qint64 width) { return ((width + 31) / 32) * 4; }
+
+// Bytes per row of the 1-bit variant's output, as the Java side has always been given them.
+qint64 monoRowBytes(qint64 width)
+{
+    const qint64 bytes = width / 8;
+    return bytes != monoBytesPerLine(width) ? bytes + 1 : bytes;
+}
+
+// Zeroes what Qt leaves uninitialised behind each row of a 1-bit image.
+void clearMonoPadding(QImage& mono)
+{
+    const int used = (mono.width() + 7) / 8;
+    for (int y = 0; y < mono.height(); ++y)
+        std::memset(mono.scanLine(y) + used, 0, size_t(mono.bytesPerLine() - used));
+}
+
+} // namespace
+
+Pixmap::Pixmap() = default;
+Pixmap::~Pixmap() = default;
+
+Pixmap::Span Pixmap::rowSpan(int offset, int scanlength, int width, int height)
+{
+    Span span;
+    if (width <= 0 || height <= 0) return span;
+    const qint64 last = qint64(height - 1) * scanlength;
+    span.first = qint64(offset) + std::min<qint64>(0, last);
+    span.end = qint64(offset) + std::max<qint64>(0, last) + width;
+    return span;
+}
+
+Pixmap::Span Pixmap::monoSpan(int offset, int width, int height)
+{
+    Span span;
+    if (width <= 0 || height <= 0) return span;
+    span.first = offset;
+    span.end = qint64(offset) + qint64(height) * monoRowBytes(width);
+    return span;
+}
+
+void Pixmap::createBySize(int width, int height, int fillColor, TImageFormat)
+{
+    // Made as an image first: a QPixmap whose pixels could not be allocated still reports
+    // itself as not null in Qt 5.
+    QImage img(width, height, QImage::Format_RGB32);
+    if (img.isNull()) throw GfxException(1, CreationFailed);
+    QColor colour;
+    colour.setRgb(QRgb(fillColor)); // the alpha byte is not used: always opaque
+    img.fill(colour);
+    pixmap = QPixmap::fromImage(std::move(img));
+    if (pixmap.isNull()) throw GfxException(1, CreationFailed);
+}
+
+void Pixmap::createFromData(const unsigned char* data, int length)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                               data && length > 0 ? length : 0);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage image = reader.read();
+    buffer.close();
+    if (image.isNull()) {
+        const int code = reader.error() == QImageReader::UnsupportedFormatError ? 4
+                       : reader.error() == QImageReader::InvalidDataError ? 5 : 2;
+        throw GfxException(code, reader.errorString());
+    }
+    pixmap = QPixmap::fromImage(std::move(image));
+    if (pixmap.isNull()) throw GfxException(1, CreationFailed);
+}
+
+void Pixmap::createFromImage(Image* source, int x, int y, int width, int height)
+{
+    QPixmap* pm = source ? source->getPixmap() : nullptr;
+    if (!pm) throw GfxException(1, "Image (pixmap) creation failed");
+    if ((x == 0 && y == 0 && width == pm->width() && height == pm->height()) || width < 1 || height < 1) {
+        pixmap = *pm;
+    } else {
+        // QPixmap::copy keeps the part inside the source; worked out here in 64 bits so that
+        // no corner of a far-off rectangle overflows.
+        const qint64 left = std::max<qint64>(x, 0), top = std::max<qint64>(y, 0);
+        const qint64 right = std::min<qint64>(qint64(x) + width, pm->width());
+        const qint64 bottom = std::min<qint64>(qint64(y) + height, pm->height());
+        if (right > left && bottom > top)
+            pixmap = pm->copy(QRect(int(left), int(top), int(right - left), int(bottom - top)));
+        else
+            pixmap = QPixmap();
+    }
+    if (pixmap.isNull()) throw GfxException(1, "Image (pixmap) creation failed");
+}
+
+void Pixmap::createFromImageData(ImageDataWrapper* data)
+{
+    if (!data || data->getDepth() != 32)
+        throw GfxException(1, "Only 32 bit ImageData is supported in Image creation");
+    const int w = data->getWidth(), h = data->getHeight();
+    if (w <= 0 || h <= 0) throw GfxException(1, "QImage (Pixmap) creation failed");
+
+    // Every size comes from Java: the arrays must hold what their sizes say before a byte is read.
+    const qint64 rowBytes = qint64(w) * 4;
+    const qint64 bytesPerLine = data->getBytesPerLine() > 0 ? data->getBytesPerLine() : rowBytes;
+    if (bytesPerLine < rowBytes || data->getDataSize(ImageDataWrapper::EPixelData) < bytesPerLine * h)
+        throw GfxException(6, "");
+
+    enum { None, Mask, GlobalAlpha, AlphaBytes } transparency = None;
+    const int alphaValue = data->getAlpha();
+    if (data->getDataSize(ImageDataWrapper::EMaskData) > 0) {
+        transparency = Mask;
+        if (data->getDataSize(ImageDataWrapper::EMaskData) < monoBytesPerLine(w) * h)
+            throw GfxException(6, "");
+    } else if (alphaValue != -1) {
+        transparency = GlobalAlpha;
+    } else if (data->getDataSize(ImageDataWrapper::EAlphaData) > 0) {
+        transparency = AlphaBytes;
+        if (data->getDataSize(ImageDataWrapper::EAlphaData) < ((qint64(w) + 3) & ~qint64(3)) * h)
+            throw GfxException(6, "");
+    }
+
+    // A Java pixel is the value b0 b1 b2 b3 written most significant byte first: b1 red,
+    // b2 green, b3 blue; b0 is not used and the pixel is opaque.
+    QImage img(w, h, transparency == None ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (img.isNull()) throw GfxException(1, "QImage (Pixmap) creation failed");
+    const uchar* pixels = reinterpret_cast<const uchar*>(data->getData(ImageDataWrapper::EPixelData));
+    for (int row = 0; row < h; ++row) {
+        const uchar* in = pixels + row * bytesPerLine;
+        QRgb* out = reinterpret_cast<QRgb*>(img.scanLine(row));
+        for (int i = 0; i < w; ++i, in += 4)
+            out[i] = 0xFF000000u | (uint(in[1]) << 16) | (uint(in[2]) << 8) | uint(in[3]);
+    }
+
+    PaletteDataWrapper* palette = data->getPaletteData();
+    if (palette && !palette->isDirect() && palette->getIndexedPalette())
+        img.setColorTable(*palette->getIndexedPalette());
+
+    alpha = alphaValue;
+    mask = false;
+    const char* const alphaFailed = "Image (Pixmap) alpha channel creation failed";
+    switch (transparency) {
+    case Mask: {
+        const QImage m(reinterpret_cast<const uchar*>(data->getData(ImageDataWrapper::EMaskData)), w, h,
+                       QImage::Format_Mono);
+        if (m.isNull()) throw GfxException(1, alphaFailed);
+        img.setAlphaChannel(m);
+        mask = true;
+        break;
+    }
+    case GlobalAlpha: {
+        QImage m(w, h, QImage::Format_Indexed8);
+        if (m.isNull()) throw GfxException(1, alphaFailed);
+        m.fill(uint(alphaValue & 0xFF));
+        img.setAlphaChannel(m);
+        break;
+    }
+    case AlphaBytes: {
+        const QImage m(reinterpret_cast<const uchar*>(data->getData(ImageDataWrapper::EAlphaData)), w, h,
+                       QImage::Format_Indexed8);
+        if (m.isNull()) throw GfxException(1, alphaFailed);
+        img.setAlphaChannel(m);
+        break;
+    }
+    case None:
+        break;
+    }
+
+    pixmap = QPixmap::fromImage(std::move(img));
+    if (pixmap.isNull()) throw GfxException(1, CreationFailed);
+}
+
+void Pixmap::createFromRGB(int* argb, int width, int height, bool hasAlpha)
+{
+    if (!argb || width <= 0 || height <= 0) throw GfxException(1, CreationFailed);
+    // A copy of our own: a pixmap made from an image over the caller's ints would go on
+    // reading them when the format needs no conversion, and the caller frees them.
+    QImage img(width, height, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (img.isNull()) throw GfxException(1, CreationFailed);
+    const size_t count = size_t(width) * size_t(height);
+    if (hasAlpha) {
+        std::memcpy(img.bits(), argb, count * 4);
+    } else {
+        // Qt's 32-bit RGB keeps 0xFF in the alpha byte; other values would leak through reads.
+        QRgb* out = reinterpret_cast<QRgb*>(img.bits());
+        for (size_t i = 0; i < count; ++i) out[i] = 0xFF000000u | uint(argb[i]);
+    }
+    pixmap = QPixmap::fromImage(std::move(img));
+    if (pixmap.isNull()) throw GfxException(1, CreationFailed);
+}
+
+void Pixmap::dispose()
+{
+    pixmap = QPixmap();
+    delete this;
+}
+
+QPaintDevice* Pixmap::getBindable() { return &pixmap; }
+QPixmap* Pixmap::getPixmap() { return &pixmap; }
+int Pixmap::getWidth() { return pixmap.width(); }
+int Pixmap::getHeight() { return pixmap.height(); }
+QImage Pixmap::toImage() { return pixmap.toImage(); }
+int Pixmap::type() { return EImageKindQPixmap; }
+bool Pixmap::hasAlphaChannel() { return pixmap.hasAlphaChannel(); }
+int Pixmap::getAlpha() { return alpha; }
+bool Pixmap::hasMask() { return mask; }
+
+TImageFormat Pixmap::getFormat()
+{
+    const QImage img = pixmap.toImage();
+    if (img.isNull()) throw GfxException(1, "Convertion from QPixmap to QImage failed");
+    switch (img.format()) {
+    case QImage::Format_RGB32: return EFormatRGB32;
+    case QImage::Format_ARGB32: return EFormatARGB32;
+    case QImage::Format_ARGB32_Premultiplied: return EFormatARGB32Premultiplied;
+    case QImage::Format_RGB16: return EFormatRGB16;
+    case QImage::Format_RGB555: return EFormatRGB555;
+    case QImage::Format_RGB444: return EFormatRGB444;
+    case QImage::Format_ARGB4444_Premultiplied: return EFormatARGB4444Premultiplied;
+    case QImage::Format_Mono: return EFormatMONO;
+    default: return EFormatNone;
+    }
+}
+
+// The requested area of the pixels, exactly width x height; what lies outside the image is 0.
+QImage Pixmap::regionOf(int x, int y, int width, int height, const char* conversionFailed)
+{
+    QImage img = pixmap.toImage();
+    if (img.isNull()) throw GfxException(1, conversionFailed);
+    if (x == 0 && y == 0 && width == img.width() && height == img.height()) return img;
+    if (img.depth() < 8) img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage region(width, height, img.format());
+    if (region.isNull() || img.isNull()) throw GfxException(1, "copying from original image failed");
+    region.setColorTable(img.colorTable());
+    std::memset(region.bits(), 0, size_t(region.sizeInBytes()));
+    const qint64 left = std::max<qint64>(x, 0), top = std::max<qint64>(y, 0);
+    const qint64 right = std::min<qint64>(qint64(x) + width, img.width());
+    const qint64 bottom = std::min<qint64>(qint64(y) + height, img.height());
+    const int bytesPerPixel = img.depth() / 8;
+    for (qint64 row = top; row < bottom && left < right; ++row)
+        std::memcpy(region.scanLine(int(row - y)) + (left - x) * bytesPerPixel,
+                    img.constScanLine(int(row)) + left * bytesPerPixel, size_t((right - left) * bytesPerPixel));
+    return region;
+}
+
+// The part of the image inside the requested area, cut out of the pixels; `inside` is that
+// part's place in the image (empty when the area misses the image). Worked out in 64 bits:
+// Java's rectangles may reach past the int range.
+QImage Pixmap::partOf(int x, int y, int width, int height, QRect& inside, const char* conversionFailed)
+{
+    const QImage img = pixmap.toImage();
+    if (img.isNull()) throw GfxException(1, conversionFailed);
+    if (width <= 0 || height <= 0) throw GfxException(1, "copying from original image failed");
+    const qint64 left = std::max<qint64>(x, 0), top = std::max<qint64>(y, 0);
+    const qint64 right = std::min<qint64>(qint64(x) + width, img.width());
+    const qint64 bottom = std::min<qint64>(qint64(y) + height, img.height());
+    if (right <= left || bottom <= top) {
+        inside = QRect();
+        return QImage();
+    }
+    inside = QRect(int(left), int(top), int(right - left), int(bottom - top));
+    if (inside == img.rect()) return img;
+    QImage part = img.copy(inside);
+    if (part.isNull()) throw GfxException(1, "copying from original image failed");
+    return part;
+}
+
+namespace {
+
+// Writes `height` rows of `width` elements at offset + i * scanlength: the part's pixels where
+// the area covers the image, 0 elsewhere. Rows that a later row overwrites whole are skipped.
+template<class T>
+void writeRows(const QImage& part, const QRect& inside, T* out, int offset, int scanlength, int x, int y,
+               int width, int height)
+{
+    const int last = height - 1;
+    for (int i = scanlength == 0 ? last : 0; i <= last; ++i) {
+        T* row = out + offset + qint64(i) * scanlength;
+        const qint64 sourceRow = qint64(y) + i;
+        if (part.isNull() || sourceRow < inside.top() || sourceRow > inside.bottom()) {
+            std::fill(row, row + width, T(0));
+            continue;
+        }
+        const qint64 before = inside.left() - qint64(x), count = inside.width();
+        std::fill(row, row + before, T(0));
+        std::memcpy(row + before, part.constScanLine(int(sourceRow - inside.top())), size_t(count) * sizeof(T));
+        std::fill(row + before + count, row + width, T(0));
+    }
+}
+
+} // namespace
+
+void Pixmap::getRgb(int* argb, int offset, int scanlength, int x, int y, int width, int height)
+{
+    if (width == 0 && height == 0) return;
+    QRect inside;
+    QImage part = partOf(x, y, width, height, inside, "Convertion from QPixmap to QImage failed");
+    if (!part.isNull() && part.format() != QImage::Format_RGB32 && part.format() != QImage::Format_ARGB32) {
+        part = part.convertToFormat(QImage::Format_ARGB32);
+        if (part.isNull()) throw GfxException(1, "format convertion to 32bpp failed");
+    }
+    writeRows(part, inside, argb, offset, scanlength, x, y, width, height);
+}
+
+void Pixmap::getRgb(short* data, int offset, int scanlength, int x, int y, int width, int height, int format)
+{
+    if (width == 0 && height == 0) return;
+    QRect inside;
+    QImage part = partOf(x, y, width, height, inside, "Conversion from QPixmap to QImage failed");
+    const QImage::Format wanted = format == EFormatRGB444 ? QImage::Format_RGB444
+                                : format == EFormatARGB4444Premultiplied ? QImage::Format_ARGB4444_Premultiplied
+                                : format == EFormatRGB555 ? QImage::Format_RGB555
+                                : QImage::Format_RGB16;
+    if (!part.isNull() && part.format() != wanted) {
+        part = part.convertToFormat(wanted);
+        if (part.isNull()) throw GfxException(1, "format convertion to 16bpp failed");
+    }
+    writeRows(part, inside, data, offset, scanlength, x, y, width, height);
+}
+
+void Pixmap::getRgb(char* data, char* maskOut, int offset, int scanlength, int x, int y, int width, int height,
+                    int)
+{
+    QImage img = regionOf(x, y, width, height, "Conversion from QPixmap to QImage failed");
+    if (scanlength < 0) {
+        img = img.mirrored(false, true);
+        if (img.isNull()) throw GfxException(1, "Mirroring failed");
+    }
+    if (img.format() != QImage::Format_Mono) {
+        img = img.convertToFormat(QImage::Format_Mono);
+        if (img.isNull()) throw GfxException(1, "Format conversion to 8bpp failed");
+        clearMonoPadding(img);
+    }
+    const qint64 size = std::min<qint64>(monoSpan(0, width, height).end, img.sizeInBytes());
+    if (size <= 0) return;
+    std::memcpy(data + offset, img.constBits(), size_t(size));
+    if (!maskOut) return;
+    const QImage alphaImage = alphaChannelOf(img);
+    if (alphaImage.isNull()) throw GfxException(1, "Format conversion to 8bpp failed");
+    std::memcpy(maskOut + offset, alphaImage.constBits(), size_t(std::min<qint64>(size, alphaImage.sizeInBytes())));
+}
+
+void Pixmap::transform(TTransform transform)
+{
+    auto step = [this](const QTransform& t) {
+        QPixmap result = pixmap.transformed(t, Qt::FastTransformation);
+        if (result.isNull()) throw GfxException(1, "temp buffer alloc failed");
+        pixmap = result;
+    };
+    const QTransform mirror = QTransform().rotate(180, Qt::YAxis);
+    switch (transform) {
+    case ETransformRot90: step(QTransform().rotate(90)); break;
+    case ETransformRot180: step(QTransform().rotate(180)); break;
+    case ETransformRot270: step(QTransform().rotate(270)); break;
+    case ETransformMirror: step(mirror); break;
+    case ETransformMirrorRot90: step(mirror); step(QTransform().rotate(90)); break;
+    case ETransformMirrorRot180: step(mirror); step(QTransform().rotate(180)); break;
+    case ETransformMirrorRot270: step(mirror); step(QTransform().rotate(270)); break;
+    default: break;
+    }
+}
+
+}} // namespace Java::GFX

@@ -1,0 +1,23 @@
+package org.vantor.nuv.test;
+
+import org.vantor.nuv.graphics.PaletteData;
+
+/** Test-only natives for the image-record conversions that no binding exposes on its own. */
+public final class ImageProbe {
+    private ImageProbe() {}
+
+    static {
+        System.loadLibrary("arvel-qt");
+        System.loadLibrary("arvel-probe");
+    }
+
+    /**
+     * The palette as the native side reads it: null when it gives no wrapper; otherwise
+     * {1, redMask, greenMask, blueMask, redShift, greenShift, blueShift} for a direct palette
+     * and {0, colours...} (QRgb values) for an indexed one.
+     */
+    public static native int[] paletteAsRead(PaletteData palette);
+
+    /** The palette read by the native side and written back as a new Java record. */
+    public static native PaletteData paletteRoundTrip(PaletteData palette);
+}
