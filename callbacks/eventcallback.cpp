@@ -65,12 +65,6 @@ bool EventCallback::event(QEvent* event)
     return true;
 }
 
-void EventCallback::deleteObject(QObject* object)
-{
-    if (EventCallback* handler = qobject_cast<EventCallback*>(object)) handler->Destroy();
-    else delete object;
-}
-
 bool EventCallback::doSendEvent(const QObject* watched, const int& type, const int& value1,
                                 const int& value2, const int& value3, const int& value4,
                                 const int& value5)

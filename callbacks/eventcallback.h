@@ -28,9 +28,6 @@ public:
     // Deletes the handler now, or when the outermost running filter call returns.
     void Destroy();
 
-    // Destroy() for an event handler, plain deletion for any other object.
-    static void deleteObject(QObject* object);
-
 protected:
     // A deleteLater() of the handler waits like Destroy(): a nested loop run from one of its
     // callbacks may deliver it while that callback's filter call is still running.
@@ -42,7 +39,7 @@ private:
 
     int useCount = 0;
     bool destroyPending = false;
-    // Kept for layout only: each call guards its own watched object, so that a nested
+    // Not used as the guard: each call guards its own watched object, so that a nested
     // callback cannot make an outer one look as if its object had been deleted.
     QPointer<QObject> target;
     // No JniUtils pointer is kept: a handler may outlive the application, so every call

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <memory>
 #include <vector>
 
 #include "org_vantor_nuv_internal_qt_graphics_OS.h"
@@ -64,24 +65,44 @@ QFont* fontOf(jint handle) { return handles::get<QFont>(handle); }
 // A pixel array read in place for one drawing call: no copy of the whole array, and nothing
 // written back. Between construction and destruction no JNI function may be called, so the
 // lengths are taken first and failures leave by exception (released before the frame reports).
-class CriticalArray
+// Under AddressSanitizer the array is copied into a buffer of its exact size instead, so that
+// a read past its end is caught (the Java heap itself is invisible to the sanitizer).
+inline void regionOf(JNIEnv* e, jintArray a, jsize n, jint* to) { e->GetIntArrayRegion(a, 0, n, to); }
+inline void regionOf(JNIEnv* e, jshortArray a, jsize n, jshort* to) { e->GetShortArrayRegion(a, 0, n, to); }
+inline void regionOf(JNIEnv* e, jbyteArray a, jsize n, jbyte* to) { e->GetByteArrayRegion(a, 0, n, to); }
+
+template<class JArray, class T> class PixelArray
 {
 public:
-    CriticalArray(JNIEnv* env, jarray array) : env(env), array(array)
+    PixelArray(JNIEnv* env, JArray array, jsize length) : env(env), array(array)
     {
-        if (array) {
-            elements = env->GetPrimitiveArrayCritical(array, nullptr);
-            if (!elements) throw std::bad_alloc();
-        }
+        if (!array) return;
+#ifdef __SANITIZE_ADDRESS__
+        copy.reset(new T[size_t(length)]);
+        regionOf(env, array, length, copy.get());
+        elements = copy.get();
+#else
+        (void)length;
+        elements = static_cast<T*>(env->GetPrimitiveArrayCritical(array, nullptr));
+        if (!elements) throw std::bad_alloc();
+#endif
     }
-    ~CriticalArray() { if (elements) env->ReleasePrimitiveArrayCritical(array, elements, JNI_ABORT); }
-    CriticalArray(const CriticalArray&) = delete;
-    CriticalArray& operator=(const CriticalArray&) = delete;
-    template<class T> T* data() const { return static_cast<T*>(elements); }
+    ~PixelArray()
+    {
+#ifndef __SANITIZE_ADDRESS__
+        if (elements) env->ReleasePrimitiveArrayCritical(array, elements, JNI_ABORT);
+#endif
+    }
+    PixelArray(const PixelArray&) = delete;
+    PixelArray& operator=(const PixelArray&) = delete;
+    template<class U> U* data() const { return reinterpret_cast<U*>(elements); }
 private:
     JNIEnv* env;
-    jarray array;
-    void* elements = nullptr;
+    JArray array;
+    T* elements = nullptr;
+#ifdef __SANITIZE_ADDRESS__
+    std::unique_ptr<T[]> copy;
+#endif
 };
 
 jsize lengthOf(JNIEnv* env, jarray array)
@@ -202,7 +223,7 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3IIIIIIIZI)(JNIEnv* env, j
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
         const jsize length = lengthOf(env, rgbData);
-        CriticalArray data(env, rgbData);
+        PixelArray<jintArray, jint> data(env, rgbData, length);
         gc->drawRGB(data.data<int>(), length, offset, scanlength, x, y, width, height, processAlpha,
                     manipulation);
     });
@@ -216,8 +237,8 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3B_3BIIIIIIII)(JNIEnv* env
         GraphicsContext* gc = gcOf(handle);
         const jsize length = lengthOf(env, rgbData);
         const jsize maskLength = transparencyMask ? env->GetArrayLength(transparencyMask) : 0;
-        CriticalArray data(env, rgbData);
-        CriticalArray mask(env, transparencyMask);   // may be null: no mask
+        PixelArray<jbyteArray, jbyte> data(env, rgbData, length);
+        PixelArray<jbyteArray, jbyte> mask(env, transparencyMask, maskLength);   // may be null: no mask
         gc->drawRGB(data.data<char>(), mask.data<char>(), length, offset, scanlength, x, y, width, height,
                     manipulation, format, maskLength);
     });
@@ -230,7 +251,7 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3SIIIIIIZII)(JNIEnv* env, 
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
         const jsize length = lengthOf(env, rgbData);
-        CriticalArray data(env, rgbData);
+        PixelArray<jshortArray, jshort> data(env, rgbData, length);
         gc->drawRGB(data.data<short>(), length, offset, scanlength, x, y, width, height, processAlpha,
                     manipulation, format);
     });

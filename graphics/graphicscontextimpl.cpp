@@ -23,6 +23,13 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "graphics/buffer.h"
 #include "graphics/gfxexception.h"
@@ -169,10 +176,36 @@ template<class Pixel> Pixel* scratch(size_t count, std::unique_ptr<Pixel[]>& tem
     return rows;
 }
 
-// Separate arrays: written so that the compiler vectorises it.
-template<class Pixel> void orRow(Pixel* __restrict to, const Pixel* __restrict from, int count, Pixel bits)
+// Qt reads the pixels it is handed without the sanitizer's checks, so under AddressSanitizer
+// the span it will read is checked here, where a report can name the caller.
+void assertReadable(const void* begin, qint64 bytes)
 {
-    for (int j = 0; j < count; ++j) to[j] = Pixel(from[j] | bits);
+#ifdef __SANITIZE_ADDRESS__
+    if (bytes > 0 && __asan_region_is_poisoned(const_cast<void*>(begin), size_t(bytes))) {
+        __sanitizer_print_stack_trace();
+        qFatal("pixel rows handed to Qt reach outside their array");
+    }
+#else
+    (void)begin;
+    (void)bytes;
+#endif
+}
+
+// One row copied with bits set in every pixel; four pixels at a time where SSE2 is there (the
+// compiler does not vectorise this at -O2).
+template<class Pixel> void orRow(Pixel* to, const Pixel* from, int count, Pixel bits)
+{
+    int j = 0;
+#ifdef __SSE2__
+    if constexpr (sizeof(Pixel) == 4) {
+        const __m128i mask = _mm_set1_epi32(int(bits));
+        for (; j + 4 <= count; j += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + j));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + j), _mm_or_si128(v, mask));
+        }
+    }
+#endif
+    for (; j < count; ++j) to[j] = Pixel(from[j] | bits);
 }
 
 void writeRect(int* out, const QRect& rect)
@@ -762,6 +795,7 @@ void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, 
     QImage image;
     std::unique_ptr<Pixel[]> temporary;
     if (scanlength > 0 && !forcedBits && stride <= INT_MAX) {
+        assertReadable(data + offset, stride * (height - 1) + rowBytes);
         image = QImage(reinterpret_cast<const uchar*>(data + offset), width, height, int(stride), format);
     } else {
         if (rowBytes * height > INT_MAX) throw GfxException(1, ImageFailed);

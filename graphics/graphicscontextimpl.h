@@ -19,7 +19,7 @@ namespace Java { namespace GFX {
 // the two colours the context keeps itself. Unbound (never bound, released, or released
 // behind Java's back because its widget died or its paint event ended) every drawing,
 // clipping and transform operation does nothing and the getters report neutral values.
-class GraphicsContextImpl : public GraphicsContext
+class GFX_EXPORT GraphicsContextImpl : public GraphicsContext
 {
 public:
     explicit GraphicsContextImpl(int bufferFlushTarget);

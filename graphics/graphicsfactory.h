@@ -3,6 +3,7 @@
 
 #include <QVector>
 
+#include "graphics/gfxtypes.h"
 #include "graphics/palettedatawrapper.h"
 
 class QPaintDevice;
@@ -19,7 +20,7 @@ class WindowSurface;
 // Creates every graphics object. Each operation news the implementation, runs its creation
 // operation (which may throw GfxException; the object is then deleted and nothing returned)
 // and hands the caller ownership.
-class GraphicsFactory
+class GFX_EXPORT GraphicsFactory
 {
 public:
     static GraphicsContext* createGraphicsContext(int bufferFlushTarget);

@@ -21,6 +21,12 @@ const char* const CreationFailed = "Image (Pixmap) creation failed";
 
 qint64 monoBytesPerLine(qint64 width) { return ((width + 31) / 32) * 4; }
 
+// True when `rows` rows of `rowBytes` fit in `size` bytes; no product that could overflow.
+bool holds(qint64 size, qint64 rowBytes, qint64 rows)
+{
+    return rowBytes > 0 && rows > 0 && rows <= size / rowBytes;
+}
+
 // Bytes per row of the 1-bit variant's output, as the Java side has always been given them.
 qint64 monoRowBytes(qint64 width)
 {
@@ -80,6 +86,11 @@ void Pixmap::createFromData(const unsigned char* data, int length)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // A few hundred bytes of PNG or SVG can announce gigabytes of pixels; such images are
+    // refused before anything is allocated for them.
+    const QSize announced = reader.size();
+    if (announced.isValid() && qint64(announced.width()) * announced.height() > MaxDecodedPixels)
+        throw GfxException(1, CreationFailed);
     QImage image = reader.read();
     buffer.close();
     if (image.isNull()) {
@@ -121,20 +132,20 @@ void Pixmap::createFromImageData(ImageDataWrapper* data)
     // Every size comes from Java: the arrays must hold what their sizes say before a byte is read.
     const qint64 rowBytes = qint64(w) * 4;
     const qint64 bytesPerLine = data->getBytesPerLine() > 0 ? data->getBytesPerLine() : rowBytes;
-    if (bytesPerLine < rowBytes || data->getDataSize(ImageDataWrapper::EPixelData) < bytesPerLine * h)
+    if (bytesPerLine < rowBytes || !holds(data->getDataSize(ImageDataWrapper::EPixelData), bytesPerLine, h))
         throw GfxException(6, "");
 
     enum { None, Mask, GlobalAlpha, AlphaBytes } transparency = None;
     const int alphaValue = data->getAlpha();
     if (data->getDataSize(ImageDataWrapper::EMaskData) > 0) {
         transparency = Mask;
-        if (data->getDataSize(ImageDataWrapper::EMaskData) < monoBytesPerLine(w) * h)
+        if (!holds(data->getDataSize(ImageDataWrapper::EMaskData), monoBytesPerLine(w), h))
             throw GfxException(6, "");
     } else if (alphaValue != -1) {
         transparency = GlobalAlpha;
     } else if (data->getDataSize(ImageDataWrapper::EAlphaData) > 0) {
         transparency = AlphaBytes;
-        if (data->getDataSize(ImageDataWrapper::EAlphaData) < ((qint64(w) + 3) & ~qint64(3)) * h)
+        if (!holds(data->getDataSize(ImageDataWrapper::EAlphaData), (qint64(w) + 3) & ~qint64(3), h))
             throw GfxException(6, "");
     }
 

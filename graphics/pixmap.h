@@ -47,6 +47,9 @@ public:
     int getAlpha() override;
     bool hasMask() override;
 
+    // The most pixels an encoded image may have: 16384 x 16384, 1 GiB as 32-bit pixels.
+    static constexpr qint64 MaxDecodedPixels = qint64(1) << 28;
+
     // Elements [first, end) of a caller's array that `height` rows of `width` elements at
     // offset + i * scanlength cover; empty when nothing is written.
     struct Span { qint64 first = 0; qint64 end = 0; bool empty() const { return end <= first; } };

@@ -3,13 +3,15 @@
 
 #include <QObject>
 
+#include "graphics/gfxtypes.h"
+
 namespace Java { namespace GFX {
 
 class GraphicsContext;
 
 // Watches the widget a context is bound to and releases the context when Qt destroys the
 // widget, so that no painter is left on a dead device.
-class TargetObserver : public QObject
+class GFX_EXPORT TargetObserver : public QObject
 {
     Q_OBJECT
 public:

@@ -27,7 +27,7 @@ fi
 "${cmd[@]}" >"$log" 2>&1
 status=$?
 cat "$log"
-if grep -E -q 'WARNING in native method|FATAL ERROR in native method|JNI warning|handler modified' "$log"; then
+if grep -E -q 'WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|handler modified' "$log"; then
   echo "JNI warnings found in the output of $class" >&2
   exit 1
 fi

@@ -157,6 +157,8 @@ class ImageDataTest {
             Arguments.of("alpha bytes short", AIOOBE, (Consumer<ImageData>) d -> d.alphaData = new byte[4 * 3 - 1]),
             Arguments.of("width * height past 32 bits", AIOOBE, (Consumer<ImageData>) d -> { d.width = 65536; d.height = 65536; d.bytesPerLine = 0; }),
             Arguments.of("huge width", AIOOBE, (Consumer<ImageData>) d -> { d.width = Integer.MAX_VALUE; d.bytesPerLine = 0; }),
+            Arguments.of("width * 4 * height past 64 bits", AIOOBE, (Consumer<ImageData>) d -> { d.width = Integer.MAX_VALUE; d.height = Integer.MAX_VALUE; d.bytesPerLine = 0; }),
+            Arguments.of("mask rows past 64 bits", AIOOBE, (Consumer<ImageData>) d -> { d.width = Integer.MAX_VALUE; d.height = Integer.MAX_VALUE; d.bytesPerLine = Integer.MAX_VALUE; d.maskData = new byte[8]; }),
             Arguments.of("huge bytesPerLine", AIOOBE, (Consumer<ImageData>) d -> d.bytesPerLine = Integer.MAX_VALUE),
             Arguments.of("huge height", AIOOBE, (Consumer<ImageData>) d -> d.height = Integer.MAX_VALUE),
             Arguments.of("zero width", OOM, (Consumer<ImageData>) d -> d.width = 0),

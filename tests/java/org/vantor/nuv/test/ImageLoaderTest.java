@@ -139,6 +139,32 @@ class ImageLoaderTest {
         assertThrows(IllegalArgumentException.class, () -> OS.imageLoader_dispose(loader));
     }
 
+    /** The PNG with its header announcing another size, checksum and all. */
+    static byte[] withAnnouncedSize(byte[] png, int width, int height) {
+        byte[] b = png.clone();
+        ByteBuffer.wrap(b, 16, 8).putInt(width).putInt(height);
+        java.util.zip.CRC32 crc = new java.util.zip.CRC32();
+        crc.update(b, 12, 17);
+        ByteBuffer.wrap(b, 29, 4).putInt((int) crc.getValue());
+        return b;
+    }
+
+    @Test
+    void imagesAnnouncingHugeSizesAreRefusedBeforeDecoding() {
+        byte[] png = encode(pattern(4, 4, BufferedImage.TYPE_INT_RGB), "png");
+        String svg = "<svg xmlns='http://www.w3.org/2000/svg' width='30000' height='30000'>"
+                   + "<rect width='30000' height='30000' fill='red'/></svg>";
+        for (byte[] bomb : new byte[][] {withAnnouncedSize(png, 20000, 20000), svg.getBytes(StandardCharsets.US_ASCII),
+                                         withAnnouncedSize(png, 16385, 16384)}) {
+            long start = System.nanoTime();
+            OutOfMemoryError e = assertThrows(OutOfMemoryError.class, () -> load(bomb, 4096));
+            assertEquals("Image (Pixmap) creation failed", e.getMessage());
+            assertTrue(System.nanoTime() - start < 2_000_000_000L, "refused without decoding");
+        }
+        // just inside the limit the header is believed: the decoder then finds the rows missing
+        assertThrows(IllegalStateException.class, () -> load(withAnnouncedSize(png, 16384, 16384), 4096));
+    }
+
     @Test
     void chunkLengthsOutsideTheArrayAreRefused() {
         int loader = OS.imageLoader_init();

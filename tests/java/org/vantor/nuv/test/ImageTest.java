@@ -34,7 +34,11 @@ class ImageTest {
         assertEquals(1, OS.image_getFormat(image), "RGB32");
         assertArrayEquals(filled(100, 0xFFFF0000), pixels(image));
         OS.image_dispose(image);
-        for (int[] size : new int[][] {{0, 5}, {5, 0}, {-1, 4}, {Integer.MIN_VALUE, 2}, {100000, 100000}}) {
+        // 40 GB that malloc refuses; AddressSanitizer aborts on such a request instead of failing it
+        boolean sanitized = System.getenv("ARVEL_SANITIZER_PRELOAD") != null;
+        int[][] sizes = sanitized ? new int[][] {{0, 5}, {5, 0}, {-1, 4}, {Integer.MIN_VALUE, 2}}
+                                  : new int[][] {{0, 5}, {5, 0}, {-1, 4}, {Integer.MIN_VALUE, 2}, {100000, 100000}};
+        for (int[] size : sizes) {
             OutOfMemoryError e = assertThrows(OutOfMemoryError.class, () -> OS.image_create(size[0], size[1], 0));
             assertEquals("Image (Pixmap) creation failed", e.getMessage());
         }

@@ -20,4 +20,10 @@ public final class ImageProbe {
 
     /** The palette read by the native side and written back as a new Java record. */
     public static native PaletteData paletteRoundTrip(PaletteData palette);
+
+    // baselines of the image benchmarks: best of `repeats` runs, in nanoseconds
+    /** QImageReader decoding the bytes, already in native memory, into a QImage. */
+    public static native long qtDecodeNanos(byte[] encoded, int repeats);
+    /** memcpy of that many bytes between two native buffers. */
+    public static native long memcpyNanos(int bytes, int repeats);
 }
