@@ -14,12 +14,12 @@ import org.vantor.nuv.test.ImageProbe;
  * and back, image_create from ARGB ints) against memcpy of the same bytes. Best of several rounds.
  */
 public final class ImageCost {
-    static final int SIZE = 1024, ROUNDS = 15;
+    static final int SIZE = 1024, ROUNDS = 30, WARM_UP = 15;
 
     interface Run { void run() throws Exception; }
 
     static long best(Run r) throws Exception {
-        for (int i = 0; i < 3; i++) r.run();
+        for (int i = 0; i < WARM_UP; i++) r.run(); // the JIT and the heap settle first
         long best = Long.MAX_VALUE;
         for (int i = 0; i < ROUNDS; i++) {
             long start = System.nanoTime();

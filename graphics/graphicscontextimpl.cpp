@@ -247,6 +247,11 @@ void GraphicsContextImpl::releaseFinishedPaints()
     if (again) PaintSweep::schedule();
 }
 
+void GraphicsContextImpl::releaseContextOn(QPaintDevice* device)
+{
+    if (GraphicsContextImpl* gc = boundDevices().value(device)) gc->releaseTarget();
+}
+
 // ---- life cycle ----
 
 void GraphicsContextImpl::bindTarget(int target, TTargetType type)

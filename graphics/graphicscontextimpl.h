@@ -98,6 +98,9 @@ public:
     bool isObserving() const { return observer.isObserving(); }
     // Releases every context whose widget's paint event is over (see the .cpp).
     static void releaseFinishedPaints();
+    // For an image or buffer about to be destroyed: the context bound to its device lets go
+    // first, so that no painter outlives its device.
+    static void releaseContextOn(QPaintDevice* device);
 
 private:
     bool ready();

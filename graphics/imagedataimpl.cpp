@@ -21,6 +21,12 @@ QByteArray bytesOf(qint64 size, char fill)
     return QByteArray(int(size), fill);
 }
 
+QByteArray uninitialisedBytes(qint64 size)
+{
+    if (size < 0 || size > qint64(INT_MAX) - 64) throw std::bad_alloc();
+    return QByteArray(int(size), Qt::Uninitialized);
+}
+
 // Reverses the bytes of each of the `count` pixels of `bytesPerPixel` bytes.
 void reversePixels(const uchar* source, uchar* target, int count, int bytesPerPixel)
 {
@@ -176,11 +182,14 @@ void ImageDataWrapperImpl::fillData(const QImage& source, int alphaValue, bool w
 
     // Row by row: Qt pads rows to 4 bytes, and the padding stays zero rather than carrying
     // whatever Qt left in it.
-    data = bytesOf(img.sizeInBytes(), 0);
+    data = uninitialisedBytes(img.sizeInBytes());
     const int bytesPerPixel = bits / 8;
-    for (int y = 0; y < height; ++y)
-        reversePixels(img.constScanLine(y), reinterpret_cast<uchar*>(data.data()) + qint64(y) * bytesPerLine,
-                      width, bytesPerPixel);
+    const int used = width * bytesPerPixel;
+    for (int y = 0; y < height; ++y) {
+        uchar* row = reinterpret_cast<uchar*>(data.data()) + qint64(y) * bytesPerLine;
+        reversePixels(img.constScanLine(y), row, width, bytesPerPixel);
+        std::memset(row + used, 0, size_t(bytesPerLine - used));
+    }
 
     const qint64 pixels = qint64(width) * height;
     if (withMask) {

@@ -11,7 +11,6 @@
 #include "graphics/gfxexception.h"
 #include "graphics/imagedataimpl.h"
 #include "graphics/imagedatawrapper.h"
-#include "graphics/palettedatawrapper.h"
 
 namespace Java { namespace GFX {
 
@@ -161,9 +160,8 @@ void Pixmap::createFromImageData(ImageDataWrapper* data)
             out[i] = 0xFF000000u | (uint(in[1]) << 16) | (uint(in[2]) << 8) | uint(in[3]);
     }
 
-    PaletteDataWrapper* palette = data->getPaletteData();
-    if (palette && !palette->isDirect() && palette->getIndexedPalette())
-        img.setColorTable(*palette->getIndexedPalette());
+    // An indexed palette does not go onto the pixels: they are 32-bit values, and a colour
+    // table that Qt 5 keeps with them would come back as an indexed palette for direct pixels.
 
     alpha = alphaValue;
     mask = false;

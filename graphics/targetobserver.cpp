@@ -32,7 +32,12 @@ void TargetObserver::disconnectTarget()
 
 void TargetObserver::widgetDestroyed()
 {
-    if (observing && gc) gc->releaseTarget();
+    if (!observing) return;
+    if (gc) gc->releaseTarget();   // the context's release disconnects its observer
+    // The target is being destroyed whatever the release did: never touch it again
+    gc = nullptr;
+    target = nullptr;
+    observing = false;
 }
 
 }} // namespace Java::GFX

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "graphics/gfxexception.h"
 #include "graphics/graphicscontextimpl.h"
 #include "graphics/graphicsfactory.h"
 #include "graphics/image.h"

@@ -24,7 +24,7 @@ public final class Gallery {
      * own there; pages that watch their own widgets install a handler of their own.
      */
     static List<Page> pages() {
-        return List.of(new WidgetsPage());
+        return List.of(new WidgetsPage(), new CanvasPage());
     }
 
     // signal identifiers of the gallery's own signal handlers (the callback's type)

@@ -135,6 +135,7 @@ class ImageDataTest {
         int global = create(withAlpha);
         assertSamePixels(expected, pixels(global), w, what + ", global alpha");
 
+        assertTrue(OS.image_getImageData(plain).palette.isDirect, what + ": 32-bit pixels read back with a direct palette");
         for (int image : new int[] {plain, alphaBytes, masked, global}) OS.image_dispose(image);
     }
 

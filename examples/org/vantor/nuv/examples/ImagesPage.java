@@ -1,0 +1,215 @@
+package org.vantor.nuv.examples;
+
+import java.awt.image.BufferedImage;
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.List;
+import javax.imageio.ImageIO;
+import org.vantor.nuv.graphics.ImageData;
+import org.vantor.nuv.graphics.PaletteData;
+import org.vantor.nuv.graphics.RGB;
+import org.vantor.nuv.internal.qt.graphics.OS;
+
+/**
+ * Images: encoded files streamed through the image loader in chunks (PNG with alpha, GIF,
+ * SVG, XPM), images built from ImageData records (an indexed palette of their own, a
+ * transparency mask, a global alpha), one read back as a record, all drawn over a checkerboard.
+ */
+final class ImagesPage implements Page {
+    private static final int W = 360, H = 260, WIDGET = 1, PAINT = 12, CHUNK = 512;
+
+    private int canvas, handler, gc, font;
+    private final List<int[]> placed = new ArrayList<>();   // image handle, x, y
+    private final List<String> captions = new ArrayList<>();
+    private final List<String> lines = new ArrayList<>();
+    private int paints;
+    private String failure;
+
+    @Override
+    public String build(int app, int parent) {
+        canvas = org.vantor.nuv.internal.qt.OS.QWidget_new(parent, 0);
+        org.vantor.nuv.internal.qt.OS.QWidget_setGeometry(canvas, 0, 0, W, H);
+        handler = org.vantor.nuv.internal.qt.OS.EventHandler_new();
+        org.vantor.nuv.internal.qt.OS.QObject_installEventFilter(canvas, handler);
+        gc = OS.graphicsContext_init(0);
+
+        int loader = OS.imageLoader_init();
+        try {
+            decoded(loader, "PNG", png(), 12, 24);
+            decoded(loader, "GIF", gif(), 96, 24);
+            decoded(loader, "SVG", svg().getBytes(StandardCharsets.US_ASCII), 180, 24);
+            decoded(loader, "XPM", xpm().getBytes(StandardCharsets.US_ASCII), 264, 24);
+        } finally {
+            OS.imageLoader_dispose(loader);
+        }
+        recorded("indexed", indexedRecord(), 12, 150);
+        recorded("mask", maskedRecord(), 96, 150);
+        ImageData global = indexedRecord();
+        global.alpha = 110;
+        recorded("alpha", global, 180, 150);
+
+        ImageData back = OS.image_getImageData(placed.get(4)[0]);
+        lines.add(String.format("record read back from the indexed image (then turned): %dx%d, depth %d, %s palette, %d data bytes",
+                back.width, back.height, back.depth, back.palette.isDirect ? "direct" : "indexed", back.data.length));
+        int copy = OS.image_create(back);
+        OS.image_transform(copy, 101);
+        placed.add(new int[] {copy, 264, 150});
+        captions.add("read back");
+        return "Images: the loader and ImageData records";
+    }
+
+    /** Streams the bytes through the loader as a toolkit reading a file would. */
+    private void decoded(int loader, String format, byte[] bytes, int x, int y) {
+        long start = System.nanoTime();
+        OS.imageLoader_beginStream(loader, CHUNK);   // grows as the chunks arrive
+        byte[] chunk = new byte[CHUNK];
+        for (int at = 0; at < bytes.length; at += CHUNK) {
+            int n = Math.min(CHUNK, bytes.length - at);
+            System.arraycopy(bytes, at, chunk, 0, n);
+            OS.imageLoader_append(loader, n, 0, chunk);
+        }
+        int image = OS.imageLoader_endStream(loader);
+        long micros = (System.nanoTime() - start) / 1000;
+        placed.add(new int[] {image, x, y});
+        captions.add(format);
+        lines.add(String.format("%s: %d bytes in %d chunk(s) decoded to %dx%d (format %d) in %d us", format,
+                bytes.length, (bytes.length + CHUNK - 1) / CHUNK, OS.image_getWidth(image), OS.image_getHeight(image),
+                OS.image_getFormat(image), micros));
+    }
+
+    private void recorded(String what, ImageData data, int x, int y) {
+        int image = OS.image_create(data);
+        placed.add(new int[] {image, x, y});
+        captions.add(what);
+        lines.add(String.format("ImageData (%s): %dx%d, depth %d, %s palette of %d colours -> image %dx%d, format %d",
+                what, data.width, data.height, data.depth, data.palette.isDirect ? "a direct" : "an indexed",
+                data.palette.colors == null ? 0 : data.palette.colors.length, OS.image_getWidth(image),
+                OS.image_getHeight(image), OS.image_getFormat(image)));
+    }
+
+    private static byte[] encode(BufferedImage image, String format) {
+        try {
+            ByteArrayOutputStream out = new ByteArrayOutputStream();
+            ImageIO.write(image, format, out);
+            return out.toByteArray();
+        } catch (IOException e) {
+            throw new IllegalStateException(e);
+        }
+    }
+
+    /** A disc fading out towards its rim, with an alpha channel. */
+    private static byte[] png() {
+        BufferedImage disc = new BufferedImage(72, 72, BufferedImage.TYPE_INT_ARGB);
+        for (int y = 0; y < 72; y++)
+            for (int x = 0; x < 72; x++) {
+                double d = Math.hypot(x - 35.5, y - 35.5) / 36;
+                int a = d >= 1 ? 0 : (int) (255 * (1 - d * d));
+                disc.setRGB(x, y, a << 24 | (int) (200 * (1 - d / 2)) << 16 | 90 << 8 | (int) (80 + 150 * d));
+            }
+        return encode(disc, "png");
+    }
+
+    /** Stripes in a palette, one index of it transparent. */
+    private static byte[] gif() {
+        byte[] r = {(byte) 0xbf, (byte) 0xd0, (byte) 0xeb, (byte) 0xa3, 0};
+        byte[] g = {0x61, (byte) 0x87, (byte) 0xcb, (byte) 0xbe, 0};
+        byte[] b = {0x6a, 0x70, (byte) 0x8b, (byte) 0x8c, 0};
+        BufferedImage stripes = new BufferedImage(72, 72, BufferedImage.TYPE_BYTE_INDEXED,
+                new java.awt.image.IndexColorModel(8, 5, r, g, b, 4));
+        for (int y = 0; y < 72; y++)
+            for (int x = 0; x < 72; x++)
+                stripes.getRaster().setSample(x, y, 0, (x + y) / 9 % 5);
+        return encode(stripes, "gif");
+    }
+
+    private static String svg() {
+        return "<svg xmlns='http://www.w3.org/2000/svg' width='72' height='72' viewBox='0 0 72 72'>"
+             + "<polygon points='36,4 44,28 70,28 49,43 57,68 36,53 15,68 23,43 2,28 28,28' fill='#ebcb8b' stroke='#2e3440' stroke-width='2'/>"
+             + "</svg>";
+    }
+
+    private static String xpm() {
+        StringBuilder s = new StringBuilder("/* XPM */\nstatic char *face[] = {\n\"12 12 3 1\",\n\"  c None\",\n\". c #5e81ac\",\n\"o c #eceff4\",\n");
+        String[] rows = {"   ......   ", "  ........  ", " .......... ", "..oo....oo..", "..oo....oo..", "............",
+                         "............", "..o......o..", "...o....o...", " ...oooo... ", "  ........  ", "   ......   "};
+        for (int i = 0; i < rows.length; i++) s.append('"').append(rows[i]).append(i + 1 < rows.length ? "\",\n" : "\"};\n");
+        return s.toString();
+    }
+
+    /** A 32-bit record whose pixels are the colours of its own indexed palette. */
+    private static ImageData indexedRecord() {
+        RGB[] colours = {new RGB(0x2e, 0x34, 0x40), new RGB(0x88, 0xc0, 0xd0), new RGB(0xa3, 0xbe, 0x8c), new RGB(0xd0, 0x87, 0x70)};
+        int size = 72;
+        byte[] data = new byte[size * size * 4];
+        for (int y = 0; y < size; y++)
+            for (int x = 0; x < size; x++) {
+                RGB c = colours[(x / 18 + y / 18) % colours.length];
+                int at = (y * size + x) * 4;
+                data[at + 1] = (byte) c.red;
+                data[at + 2] = (byte) c.green;
+                data[at + 3] = (byte) c.blue;
+            }
+        return new ImageData(size, size, 32, new PaletteData(colours), 4, data, 0, null, null, -1, -1, 0, 0, 0, 0, 0);
+    }
+
+    /** A record with a one-bit mask: a ring shows, the rest is transparent. */
+    private static ImageData maskedRecord() {
+        ImageData d = indexedRecord();
+        int stride = 12;   // 72 pixels in rows padded to 32 bits
+        d.maskData = new byte[stride * d.height];
+        for (int y = 0; y < d.height; y++)
+            for (int x = 0; x < d.width; x++) {
+                double r = Math.hypot(x - 35.5, y - 35.5);
+                if (r > 20 && r < 35) d.maskData[y * stride + x / 8] |= (byte) (0x80 >> (x % 8));
+            }
+        return d;
+    }
+
+    @Override
+    public boolean event(int handle, int type, int time, int v1, int v2, int v3, int v4, int v5, String text) {
+        if (handle != canvas || type != PAINT) return false;
+        paints++;
+        try {
+            OS.graphicsContext_bindTarget(gc, canvas, WIDGET);
+            try {
+                paint();
+            } finally {
+                OS.graphicsContext_releaseTarget(gc);
+            }
+        } catch (RuntimeException e) {
+            failure = e.toString();
+        }
+        return false;
+    }
+
+    private void paint() {
+        if (font == 0) font = org.vantor.nuv.internal.qt.OS.QApplication_nuv_font_new();
+        OS.graphicsContext_setBackgroundColor(gc, 0xffd8dee9, false);
+        OS.graphicsContext_fillRect(gc, 0, 0, W, H);
+        OS.graphicsContext_setBackgroundColor(gc, 0xffb8c2d1, false);
+        for (int y = 0; y < H; y += 8)
+            for (int x = (y / 8) % 2 * 8; x < W; x += 16) OS.graphicsContext_fillRect(gc, x, y, 8, 8);
+        OS.graphicsContext_setFont(gc, font);
+        OS.graphicsContext_setForegroundColor(gc, 0xff2e3440, false);
+        OS.graphicsContext_drawString(gc, "through the loader", 12, 2, 0, 0, 0x1, 0, true);
+        OS.graphicsContext_drawString(gc, "from ImageData records", 12, 128, 0, 0, 0x1, 0, true);
+        for (int i = 0; i < placed.size(); i++) {
+            int[] p = placed.get(i);
+            if (OS.image_getWidth(p[0]) < 36)   // the XPM is small: shown four times its size
+                OS.graphicsContext_drawImage(gc, p[0], p[1], p[2], 48, 48, 0, 0, -1, -1);
+            else
+                OS.graphicsContext_drawImage(gc, p[0], p[1], p[2]);
+            OS.graphicsContext_drawString(gc, captions.get(i), p[1], p[2] + 76, 0, 0, 0x1, 0, true);
+        }
+    }
+
+    @Override
+    public String report() {
+        List<String> out = new ArrayList<>(lines);
+        out.add("images page painted " + paints + " time(s)");
+        out.add(failure == null ? "no failures" : "failure: " + failure);
+        return String.join("\n", out);   // the images stay: the screenshot paints the page once more
+    }
+}
