@@ -85,15 +85,23 @@ QImage alphaChannelOf(const QImage& image)
     return alpha;
 }
 
+// The record's mask is read back with bit 1 for an opaque pixel and Qt's 32-bit aligned
+// rows; Qt's mono conversion sets the bits of the dark (transparent) pixels, so they are
+// flipped here, or an image would not survive the trip to a record and back.
 QImage monoMaskOf(const QImage& image)
 {
     QImage alpha = alphaChannelOf(image);
     if (alpha.isNull()) return alpha;
     QImage mono = alpha.convertToFormat(QImage::Format_Mono);
     if (mono.isNull()) return mono;
+    mono.invertPixels();
     const int used = (mono.width() + 7) / 8;
-    for (int y = 0; y < mono.height(); ++y)
-        std::memset(mono.scanLine(y) + used, 0, size_t(mono.bytesPerLine() - used));
+    const uchar lastBits = uchar(0xFF << ((8 - mono.width() % 8) % 8));
+    for (int y = 0; y < mono.height(); ++y) {
+        uchar* line = mono.scanLine(y);
+        line[used - 1] &= lastBits;
+        std::memset(line + used, 0, size_t(mono.bytesPerLine() - used));
+    }
     return mono;
 }
 
@@ -193,12 +201,14 @@ void ImageDataWrapperImpl::fillData(const QImage& source, int alphaValue, bool w
 
     const qint64 pixels = qint64(width) * height;
     if (withMask) {
-        maskData = bytesOf(pixels / 8, char(0xFF));
+        // whole aligned rows, as the mask is read: width * height / 8 bytes would cut rows short
+        const qint64 maskBytes = qint64((width + 31) / 32) * 4 * height;
+        maskData = bytesOf(maskBytes, char(0xFF));
         maskPad = 8;
         if (img.hasAlphaChannel()) {
             const QImage mono = monoMaskOf(img);
             if (mono.isNull()) throw std::bad_alloc();
-            maskData = QByteArray(reinterpret_cast<const char*>(mono.constBits()), maskData.size());
+            maskData = QByteArray(reinterpret_cast<const char*>(mono.constBits()), int(maskBytes));
         }
     } else if (alphaValue != -1) {
         alphaData = bytesOf(pixels, char(alphaValue & 0xFF));

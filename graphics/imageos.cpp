@@ -1,5 +1,7 @@
 // The image, image-loader and command-buffer natives of the graphics class.
 
+#include <QPaintDevice>
+#include <QPixmap>
 #include <memory>
 #include <vector>
 
@@ -129,6 +131,9 @@ JNIEXPORT jint GFX_NATIVE(image_1create__Lorg_vantor_nuv_graphics_ImageData_2)(J
 JNIEXPORT void GFX_NATIVE(image_1dispose)(JNIEnv* env, jclass, jint handle)
 {
     graphics(env, [&] {
+        // A context still painting on the image would go on writing into freed pixels.
+        if (QPixmap* pixmap = imageOf(handle)->getPixmap(); pixmap && pixmap->paintingActive())
+            throw GfxException(5, "Image is bound to a graphics context");
         Image* image = handles::take<Image>(handle);
         handles::table().removeAddress(image->getPixmap()); // a pixmap handle dies with its image
         image->dispose();
@@ -264,7 +269,11 @@ JNIEXPORT jint GFX_NATIVE(buffer_1init)(JNIEnv* env, jclass)
 
 JNIEXPORT void GFX_NATIVE(buffer_1dispose)(JNIEnv* env, jclass, jint handle)
 {
-    graphics(env, [&] { handles::take<Buffer>(handle)->dispose(); });
+    graphics(env, [&] {
+        if (QPaintDevice* picture = handles::get<Buffer>(handle)->getBindable(); picture && picture->paintingActive())
+            throw GfxException(5, "Buffer is bound to a graphics context");
+        handles::take<Buffer>(handle)->dispose();
+    });
 }
 
 JNIEXPORT void GFX_NATIVE(buffer_1getInvalidRect)(JNIEnv* env, jclass, jint handle, jintArray rect)

@@ -326,6 +326,14 @@ void Pixmap::getRgb(int* argb, int offset, int scanlength, int x, int y, int wid
         part = part.convertToFormat(QImage::Format_ARGB32);
         if (part.isNull()) throw GfxException(1, "format convertion to 32bpp failed");
     }
+    if (part.format() == QImage::Format_RGB32) {
+        // An opaque image's pixels read as opaque, whatever a Source-mode fill left in the
+        // unused byte.
+        for (int row = 0; row < part.height(); ++row) {
+            QRgb* line = reinterpret_cast<QRgb*>(part.scanLine(row));
+            for (int i = 0; i < part.width(); ++i) line[i] |= 0xFF000000u;
+        }
+    }
     writeRows(part, inside, argb, offset, scanlength, x, y, width, height);
 }
 

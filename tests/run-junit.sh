@@ -15,7 +15,7 @@ if [ -n "${ARVEL_SANITIZER_PRELOAD:-}" ]; then preload=$ARVEL_SANITIZER_PRELOAD:
 cmd=(env LD_PRELOAD="$preload" "${cmd[@]}")
 if [ -n "${ARVEL_SANITIZER_PRELOAD:-}" ]; then
   # The JVM handles SIGSEGV itself (null checks, safepoints); leaks of the JVM are not ours.
-  cmd=(env ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:abort_on_error=1
+  cmd=(env ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:abort_on_error=1:allocator_may_return_null=1
        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 "${cmd[@]}")
 fi
 if [ "$mode" = nodisplay ]; then

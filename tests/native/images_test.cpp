@@ -164,12 +164,13 @@ TEST(ImageData, IndexedImagesGiveTheirColourTable)
 
 TEST(ImageData, AlphaAndMaskBitsFollowTheIndexedAlphaChannel)
 {
-    // Qt 5's Alpha8 route would give 0xC0 here.
+    // Bit 1 marks an opaque pixel, as the mask is read back (Qt's own mono conversion would
+    // set the transparent one's bit, and Qt 5's Alpha8 route gives 0xC0).
     QImage img(2, 1, QImage::Format_ARGB32);
     img.setPixel(0, 0, qRgba(10, 20, 30, 255));
     img.setPixel(1, 0, qRgba(0, 0, 0, 0));
     const QImage mono = monoMaskOf(img);
-    EXPECT_EQ(0x40, mono.constBits()[0]);
+    EXPECT_EQ(0x80, mono.constBits()[0]);
     EXPECT_EQ(0, mono.constBits()[1]) << "padding cleared";
     const QImage alpha = alphaChannelOf(img);
     EXPECT_EQ(QImage::Format_Indexed8, alpha.format());
@@ -181,13 +182,15 @@ TEST(ImageData, AlphaAndMaskBitsFollowTheIndexedAlphaChannel)
     ImageDataWrapperImpl withMask;
     withMask.fillData(img, -1, true);
     EXPECT_EQ(8, withMask.getMaskPad());
-    EXPECT_EQ(0, withMask.getDataSize(ImageDataWrapper::EMaskData)) << "2 x 1 pixels give 2 / 8 = 0 mask bytes";
+    EXPECT_EQ(4, withMask.getDataSize(ImageDataWrapper::EMaskData)) << "one aligned mono row";
     QImage big(16, 2, QImage::Format_ARGB32);
     big.fill(qRgba(1, 2, 3, 255));
     big.setPixel(0, 0, 0);
     withMask.fillData(big, -1, true);
-    ASSERT_EQ(4, withMask.getDataSize(ImageDataWrapper::EMaskData));
-    EXPECT_EQ(char(0x80), withMask.getData(ImageDataWrapper::EMaskData)[0]);
+    ASSERT_EQ(8, withMask.getDataSize(ImageDataWrapper::EMaskData));
+    EXPECT_EQ(char(0x7F), withMask.getData(ImageDataWrapper::EMaskData)[0]);
+    EXPECT_EQ(char(0xFF), withMask.getData(ImageDataWrapper::EMaskData)[1]);
+    EXPECT_EQ(char(0), withMask.getData(ImageDataWrapper::EMaskData)[2]) << "padding";
     EXPECT_EQ(0, withMask.getDataSize(ImageDataWrapper::EAlphaData));
 
     ImageDataWrapperImpl global;
@@ -236,4 +239,38 @@ TEST(Pixmap, RowSpansCoverEveryWrittenElement)
     // 16 pixels: 2 bytes per row, plus one because that differs from the 4 Qt keeps
     EXPECT_EQ(2 * 3, Pixmap::monoSpan(0, 16, 2).end);
     EXPECT_EQ(4 * 2, Pixmap::monoSpan(0, 32, 2).end) << "32 pixels: 4 bytes, as Qt's row";
+}
+
+TEST(ImageData, AnEmptyWrapperAndItsArrays)
+{
+    ImageDataWrapperImpl data;
+    EXPECT_EQ(-1, data.getWidth());
+    EXPECT_EQ(-1, data.getHeight());
+    EXPECT_EQ(-1, data.getImageType());
+    EXPECT_EQ(0, data.getAlpha());
+    EXPECT_EQ(nullptr, data.getPaletteData());
+    EXPECT_TRUE(data.isDirect()) << "no palette counts as direct";
+    for (auto type : {ImageDataWrapper::EPixelData, ImageDataWrapper::EAlphaData, ImageDataWrapper::EMaskData}) {
+        EXPECT_EQ(0, data.getDataSize(type));
+        EXPECT_EQ(nullptr, data.getData(type));
+    }
+    EXPECT_EQ(0, data.getDataSize(ImageDataWrapper::TDataType(7)));
+    EXPECT_EQ(nullptr, data.getData(ImageDataWrapper::TDataType(-1)));
+
+    const QByteArray shared("abc");
+    data.setData(ImageDataWrapper::EAlphaData, shared);
+    data.getData(ImageDataWrapper::EAlphaData)[0] = 'x';
+    EXPECT_EQ(QByteArray("abc"), shared) << "writing through getData detaches";
+    EXPECT_EQ(3, data.getDataSize(ImageDataWrapper::EAlphaData));
+
+    PaletteDataWrapper::TDirectData masks{1, 2, 3, 4, 5, 6};
+    data.setPaletteData(new DirectPaletteDataWrapper(masks));
+    masks.redMask = 99;
+    EXPECT_EQ(1, data.getPaletteData()->getDirectData()->redMask) << "a copy of the masks";
+    EXPECT_EQ(-1, data.getPaletteData()->getIndexedRgb(0).green);
+    QVector<unsigned int> colours{0xFF102030u};
+    data.setPaletteData(new IndexedPaletteDataWrapper(colours)); // the direct one is deleted
+    colours[0] = 0;
+    EXPECT_EQ(0xFF102030u, data.getPaletteData()->getIndexedPalette()->at(0)) << "its own colour table";
+    EXPECT_FALSE(data.isDirect());
 }

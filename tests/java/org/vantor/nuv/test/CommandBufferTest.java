@@ -98,6 +98,20 @@ class CommandBufferTest {
     }
 
     @Test
+    void targetsStillBoundAreNotDisposed() {
+        int gc = OS.graphicsContext_init(0), buffer = OS.buffer_init(), image = OS.image_create(4, 4, 0);
+        OS.graphicsContext_bindTarget(gc, buffer, 3);
+        assertThrows(IllegalStateException.class, () -> OS.buffer_dispose(buffer));
+        OS.graphicsContext_releaseTarget(gc);
+        OS.graphicsContext_bindTarget(gc, image, 2);
+        assertThrows(IllegalStateException.class, () -> OS.image_dispose(image));
+        OS.graphicsContext_releaseTarget(gc);
+        OS.buffer_dispose(buffer);
+        OS.image_dispose(image);
+        OS.graphicsContext_dispose(gc);
+    }
+
+    @Test
     void badBufferHandlesAreRefused() {
         int image = OS.image_create(1, 1, 0);
         int dead = OS.buffer_init();

@@ -13,6 +13,7 @@ import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.Arguments;
 import org.junit.jupiter.params.provider.CsvSource;
 import org.junit.jupiter.params.provider.MethodSource;
+import org.junit.jupiter.params.provider.ValueSource;
 import org.vantor.nuv.graphics.ImageData;
 import org.vantor.nuv.graphics.PaletteData;
 import org.vantor.nuv.graphics.RGB;
@@ -228,19 +229,33 @@ class ImageDataTest {
         assertRoundTrip(global, "global alpha");
     }
 
-    @Test
-    void theMaskOfAMaskedImageComesBackAsQtsMonoBits() {
-        // 32 x 2: every mask row is 4 bytes in both directions
-        ImageData d = record(32, 2, DIRECT);
-        d.maskData = new byte[] {(byte) 0xF0, 0x0F, 0x55, (byte) 0xAA, 0x01, 0x02, 0x03, 0x04};
+    @ParameterizedTest
+    @ValueSource(ints = {32, 6, 45})
+    void aMaskedImageSurvivesTheTripToARecordAndBack(int width) {
+        // bit 1 is an opaque pixel both ways; rows are Qt's 32-bit aligned mono rows
+        int stride = (width + 31) / 32 * 4;
+        ImageData d = record(width, 2, DIRECT);
+        d.maskData = new byte[stride * 2];
+        for (int i = 0; i < d.maskData.length; i++) d.maskData[i] = (byte) (0x5A ^ (i * 37));
         int image = create(d);
         ImageData back = OS.image_getImageData(image);
         assertEquals(8, back.maskPad);
         assertNull(back.alphaData);
-        byte[] inverted = new byte[8];
-        for (int i = 0; i < 8; i++) inverted[i] = (byte) ~d.maskData[i];
-        assertArrayEquals(inverted, back.maskData, "Qt's mono conversion sets the bits of the transparent pixels");
+        assertEquals(stride * 2, back.maskData.length);
+        int used = (width + 7) / 8;
+        for (int row = 0; row < 2; row++) {
+            for (int x = 0; x < width; x++) {
+                int i = row * stride + x / 8, bit = 0x80 >> (x % 8);
+                assertEquals(d.maskData[i] & bit, back.maskData[i] & bit, "row " + row + " pixel " + x);
+            }
+        }
+        int again = create(back);
+        int[] first = new int[width * 2], second = new int[width * 2];
+        OS.image_getRGB(image, first, 0, width, 0, 0, width, 2);
+        OS.image_getRGB(again, second, 0, width, 0, 0, width, 2);
+        assertArrayEquals(first, second, "pixel-equal after the round trip");
         OS.image_dispose(image);
+        OS.image_dispose(again);
     }
 
     @Test
