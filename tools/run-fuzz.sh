@@ -17,4 +17,4 @@ mkdir -p "$build/fuzz/corpus-decode" "$build/fuzz/corpus-records"
   "$build/fuzz/corpus-decode" fuzz/seeds/decode 2>"$build/fuzz-decode.log"
 "$build/fuzz/fuzz-records" -max_total_time="$seconds" \
   "$build/fuzz/corpus-records" fuzz/seeds/records 2>"$build/fuzz-records.log"
-tail -n 2 "$build/fuzz-decode.log" "$build/fuzz-records.log"
+grep -H "^Done" "$build/fuzz-decode.log" "$build/fuzz-records.log"
