@@ -11,11 +11,13 @@
 #include <new>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 #include "runtime/nuvapplication.h"
 #include "runtime/qtcompat.h"
 
 using namespace Java::Arvel;
+using Java::Arvel::bindings::optional;
 
 namespace {
 
@@ -63,7 +65,12 @@ JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1new)(JNIEnv* env, jclass, jobject di
 
 JNIEXPORT jint OS_NATIVE(QCoreApplication_1instance)(JNIEnv*, jclass)
 {
-    return handles::of(QCoreApplication::instance());
+    // No error path, but registering can fail for memory: that must not reach the JVM.
+    try {
+        return handles::of(QCoreApplication::instance());
+    } catch (...) {
+        return 0;
+    }
 }
 
 JNIEXPORT void OS_NATIVE(QCoreApplication_1processEvents)(JNIEnv* env, jclass, jint app, jint flags)
@@ -89,7 +96,8 @@ JNIEXPORT void OS_NATIVE(QCoreApplication_1sendPostedEvents__III)(JNIEnv* env, j
 {
     toolkit(env, [&] {
         handles::get<QCoreApplication>(app);
-        QCoreApplication::sendPostedEvents(handles::find<QObject>(receiver), eventType);
+        // 0 is every receiver; a stale receiver is an error, not every receiver
+        QCoreApplication::sendPostedEvents(optional<QObject>(receiver), eventType);
     });
 }
 
@@ -198,7 +206,7 @@ JNIEXPORT jint OS_NATIVE(QAbstractEventDispatcher_1instance)(JNIEnv* env, jclass
 {
     return toolkit(env, [&] {
         app();
-        return handles::of(QAbstractEventDispatcher::instance(handles::find<QThread>(thread)));
+        return handles::of(QAbstractEventDispatcher::instance(optional<QThread>(thread)));
     });
 }
 

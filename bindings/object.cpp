@@ -1,7 +1,11 @@
 // The QObject family: parenting, deletion, event filters, properties and connections by name.
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLayout>
 #include <QPointer>
+#include <QSessionManager>
+#include <QStyle>
 #include <QThread>
 #include <QVariant>
 #include <QWidget>
@@ -29,11 +33,15 @@ QByteArray latin1(JNIEnv* env, jstring string)
 // Nothing may delete the application while it is delivering an event. A widget cannot be
 // destroyed once its application is gone (and Qt 5 destroys only the native windows), so the
 // windows that Java still holds go first; WebKit keeps caches that crash the next
-// application unless they are emptied before this one goes.
+// application unless they are emptied before this one goes. The windows' destroyed() signals
+// reach Java, which may ask for the deletion once more: that call would delete it under this one.
 void deleteApplication(QCoreApplication* app)
 {
+    static bool deleting = false;
     NuvApplication* nuv = NuvApplication::instance();
     if (nuv && nuv->receiving()) throw std::logic_error("the application is delivering an event");
+    if (deleting) throw std::logic_error("the application is being deleted");
+    struct Flag { Flag() { deleting = true; } ~Flag() { deleting = false; } } flag;
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::allWidgets())
         if (!w->parent() && w->windowType() != Qt::Desktop && handles::table().lookup(w)) windows.append(w);
@@ -42,9 +50,40 @@ void deleteApplication(QCoreApplication* app)
     delete app;
 }
 
+// Objects that Qt keeps for the life of the process and reaches through pointers of its own:
+// the thread and its event dispatcher, the application's style and session manager. Deleting
+// one, or giving it a parent that deletes it, leaves Qt with a dangling pointer.
+bool keptByQt(const QObject* o)
+{
+    return qobject_cast<const QThread*>(o) || qobject_cast<const QAbstractEventDispatcher*>(o)
+        || qobject_cast<const QStyle*>(o)
+#ifndef QT_NO_SESSIONMANAGER
+        || qobject_cast<const QSessionManager*>(o)
+#endif
+        ;
+}
+
+// The object, when Java may delete it or hand it to a parent.
+QObject* disposable(QObject* o)
+{
+    if (keptByQt(o)) throw std::invalid_argument("Qt keeps this object");
+    return o;
+}
+
+// A layout in use is known by pointer to its widget or to its parent layout; moving it to
+// another parent behind their back leaves them holding it after it is deleted.
+bool layoutInUse(QLayout* layout)
+{
+    QObject* owner = layout->parent();
+    if (owner && owner->isWidgetType()) return static_cast<QWidget*>(owner)->layout() == layout;
+    if (QLayout* parentLayout = qobject_cast<QLayout*>(owner)) return parentLayout->indexOf(layout) >= 0;
+    return false;
+}
+
 void deleteObject(QObject* o)
 {
     if (o == QCoreApplication::instance()) return deleteApplication(QCoreApplication::instance());
+    disposable(o);
     if (o->isWidgetType() && !QCoreApplication::instance()) throw std::logic_error("no application");
     // An event handler may be running its filter further out: Destroy() waits for it.
     if (EventCallback* handler = qobject_cast<EventCallback*>(o)) return handler->Destroy();
@@ -67,9 +106,15 @@ JNIEXPORT jint OS_NATIVE(QObject_1parent)(JNIEnv* env, jclass, jint o)
 JNIEXPORT void OS_NATIVE(QObject_1setParent)(JNIEnv* env, jclass, jint o, jint parent)
 {
     toolkit(env, [&] {
-        QObject* child = object(o);
+        QObject* child = disposable(object(o));
         QObject* newParent = optional<QObject>(parent);
+        if (child == QCoreApplication::instance()) throw std::invalid_argument("the application has no parent");
+        // A parent would delete a handler without waiting for its running filter, as Destroy() does.
+        if (newParent && qobject_cast<EventCallback*>(child)) throw std::invalid_argument("event handlers have no parent");
         if (makesCycle(child, newParent)) throw std::invalid_argument("parent is a descendant");
+        QLayout* layout = qobject_cast<QLayout*>(child);
+        if (layout && newParent != layout->parent() && layoutInUse(layout))
+            throw std::invalid_argument("layout in use");
         if (child->isWidgetType()) {
             // QObject::setParent skips a widget's own reparenting (flags, native window, focus
             // chain) and a non-widget parent breaks Qt's later casts: only widgets or none.
@@ -93,7 +138,7 @@ JNIEXPORT void OS_NATIVE(QObject_1delete)(JNIEnv* env, jclass, jint o)
 
 JNIEXPORT void OS_NATIVE(QObject_1deleteLater)(JNIEnv* env, jclass, jint o)
 {
-    toolkit(env, [&] { object(o)->deleteLater(); });
+    toolkit(env, [&] { disposable(object(o))->deleteLater(); });
 }
 
 JNIEXPORT void OS_NATIVE(QObject_1installEventFilter)(JNIEnv* env, jclass, jint o, jint filter)
@@ -141,8 +186,14 @@ JNIEXPORT jboolean OS_NATIVE(QObject_1connect)(JNIEnv* env, jclass, jint sender,
         // '2' and '1' are the codes that Qt's SIGNAL() and SLOT() macros put before a signature.
         const QByteArray signalCode = "2" + latin1(env, signal);
         const QByteArray slotCode = "1" + latin1(env, slot);
-        return bool(QObject::connect(object(sender), signalCode.constData(), object(receiver),
-                                     slotCode.constData(), qtcompat::connectionType(type)));
+        QObject* to = object(receiver);
+        Qt::ConnectionType connection = qtcompat::connectionType(type);
+        // A blocking queued call to a receiver on this thread waits for itself for ever (Qt only
+        // warns); a direct call gives what the sender waits for: the slot has run on return.
+        const int unique = connection & Qt::UniqueConnection;
+        if ((connection & ~unique) == Qt::BlockingQueuedConnection && to->thread() == QThread::currentThread())
+            connection = Qt::ConnectionType(Qt::DirectConnection | unique);
+        return bool(QObject::connect(object(sender), signalCode.constData(), to, slotCode.constData(), connection));
     });
 }
 

@@ -38,6 +38,18 @@ Qt::WidgetAttribute attribute(jint value)
     return Qt::WidgetAttribute(value);
 }
 
+// Installing a layout moves the widgets that it manages into the widget; one of them being the
+// widget itself or one of its ancestors would make the widget its own ancestor (Qt then loops).
+bool managesAncestor(const QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* managed = item->widget(); managed && NuvApplication::isSameOrChild(widget, managed)) return true;
+        if (QLayout* inner = item->layout(); inner && inner != layout && managesAncestor(inner, widget)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" {
@@ -158,7 +170,12 @@ JNIEXPORT jint OS_NATIVE(QWidget_1layout)(JNIEnv* env, jclass, jint w)
 
 JNIEXPORT void OS_NATIVE(QWidget_1setLayout)(JNIEnv* env, jclass, jint w, jint layout)
 {
-    toolkit(env, [&] { widget(w)->setLayout(handles::get<QLayout>(layout)); });
+    toolkit(env, [&] {
+        QWidget* target = widget(w);
+        QLayout* l = handles::get<QLayout>(layout);
+        if (!target->layout() && managesAncestor(l, target)) throw std::invalid_argument("layout holds an ancestor");
+        target->setLayout(l);
+    });
 }
 
 JNIEXPORT void OS_NATIVE(QWidget_1setInputContext)(JNIEnv* env, jclass, jint w, jint)

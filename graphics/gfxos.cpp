@@ -60,6 +60,14 @@ template<class F> void intoArray(JNIEnv* env, jintArray array, jsize needed, F&&
     env->SetIntArrayRegion(array, 0, length, buffer.data());
 }
 
+// The x, y pairs of a points array, read in place for one drawing call.
+template<class F> void withPoints(JNIEnv* env, jintArray points, F&& draw)
+{
+    IntElements p(env, points, JNI_ABORT);
+    requireArray(p);
+    draw(reinterpret_cast<int*>(p.data()), int(p.size()));
+}
+
 QFont* fontOf(jint handle) { return handles::get<QFont>(handle); }
 
 // A pixel array read in place for one drawing call: no copy of the whole array, and nothing
@@ -182,9 +190,7 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawPolygon)(JNIEnv* env, jclass, jin
 {
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
-        IntElements p(env, points, JNI_ABORT);
-        requireArray(p);
-        gc->drawPolygon(reinterpret_cast<int*>(p.data()), p.size());
+        withPoints(env, points, [&](int* p, int n) { gc->drawPolygon(p, n); });
     });
 }
 
@@ -192,9 +198,7 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawPolyline)(JNIEnv* env, jclass, ji
 {
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
-        IntElements p(env, points, JNI_ABORT);
-        requireArray(p);
-        gc->drawPolyline(reinterpret_cast<int*>(p.data()), p.size());
+        withPoints(env, points, [&](int* p, int n) { gc->drawPolyline(p, n); });
     });
 }
 
@@ -202,9 +206,7 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1fillPolygon)(JNIEnv* env, jclass, jin
 {
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
-        IntElements p(env, points, JNI_ABORT);
-        requireArray(p);
-        gc->fillPolygon(reinterpret_cast<int*>(p.data()), p.size());
+        withPoints(env, points, [&](int* p, int n) { gc->fillPolygon(p, n); });
     });
 }
 

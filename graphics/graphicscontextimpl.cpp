@@ -208,12 +208,40 @@ template<class Pixel> void orRow(Pixel* to, const Pixel* from, int count, Pixel 
     for (; j < count; ++j) to[j] = Pixel(from[j] | bits);
 }
 
+// Coordinates worked out from Java's ints in 64 bits, back inside int's range.
+int toInt(qint64 value)
+{
+    return int(qBound<qint64>(INT_MIN, value, INT_MAX));
+}
+
+// QRect(x, y, width, height) for any ints Java passes: the right and bottom edges are worked
+// out in 64 bits and kept inside int, where QRect's own constructor would overflow.
+QRect rectOf(int x, int y, int width, int height)
+{
+    return QRect(QPoint(x, y), QPoint(toInt(qint64(x) + width - 1), toInt(qint64(y) + height - 1)));
+}
+
+// Degrees to Qt's sixteenths of a degree. A start angle too large for int is the same angle
+// less whole turns; a span too large stays more than a full turn.
+int startSixteenths(int degrees)
+{
+    const qint64 value = qint64(degrees) * 16;
+    return value < INT_MIN || value > INT_MAX ? (degrees % 360) * 16 : int(value);
+}
+
+int spanSixteenths(int degrees)
+{
+    return toInt(qint64(degrees) * 16);
+}
+
+// x, y, width, height; the sizes in 64 bits, since a rectangle made from Java's ints may span
+// more than int can count.
 void writeRect(int* out, const QRect& rect)
 {
     out[0] = rect.x();
     out[1] = rect.y();
-    out[2] = rect.width();
-    out[3] = rect.height();
+    out[2] = toInt(qint64(rect.right()) - rect.left() + 1);
+    out[3] = toInt(qint64(rect.bottom()) - rect.top() + 1);
 }
 
 } // namespace
@@ -325,6 +353,13 @@ void GraphicsContextImpl::applyPen()
     if (painter && pen) painter->setPen(*pen);
 }
 
+void GraphicsContextImpl::applyForeground()
+{
+    if (!pen) return;
+    pen->setColor(foreground);
+    applyPen();
+}
+
 void GraphicsContextImpl::applyBrushColor()
 {
     if (!ready()) return;
@@ -349,10 +384,7 @@ void GraphicsContextImpl::setForegroundColor(int argb, bool updateAlpha)
 {
     if (updateAlpha) foreground.setRgba(QRgb(argb));
     else foreground.setRgb(QRgb(argb));
-    if (pen) {
-        pen->setColor(foreground);
-        applyPen();
-    }
+    applyForeground();
 }
 
 void GraphicsContextImpl::setBackgroundColor(int argb, bool updateAlpha)
@@ -365,10 +397,7 @@ void GraphicsContextImpl::setBackgroundColor(int argb, bool updateAlpha)
 void GraphicsContextImpl::setForegroundAlpha(int alpha)
 {
     foreground.setAlpha(qBound(0, alpha, 255));
-    if (pen) {
-        pen->setColor(foreground);
-        applyPen();
-    }
+    applyForeground();
 }
 
 void GraphicsContextImpl::setBackgroundAlpha(int alpha)
@@ -454,7 +483,7 @@ void GraphicsContextImpl::setFont(int fontHandle)
 void GraphicsContextImpl::setClip(int x, int y, int width, int height, bool intersects)
 {
     if (!ready()) return;
-    painter->setClipRect(QRect(x, y, width, height), intersects ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter->setClipRect(rectOf(x, y, width, height), intersects ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 void GraphicsContextImpl::cancelClipping()
@@ -523,7 +552,7 @@ void GraphicsContextImpl::drawPoint(int x, int y)
 void GraphicsContextImpl::drawRect(int x, int y, int width, int height)
 {
     if (!ready()) return;
-    const QRect rect(x, y, width, height);
+    const QRect rect = rectOf(x, y, width, height);
     painter->drawRects(&rect, 1);
 }
 
@@ -536,12 +565,13 @@ void GraphicsContextImpl::drawRoundRect(int x, int y, int width, int height, int
 
 void GraphicsContextImpl::drawEllipse(int x, int y, int width, int height)
 {
-    if (ready()) painter->drawEllipse(QRect(x, y, width, height));
+    if (ready()) painter->drawEllipse(rectOf(x, y, width, height));
 }
 
 void GraphicsContextImpl::drawArc(int x, int y, int width, int height, int startAngle, int arcAngle)
 {
-    if (ready()) painter->drawArc(QRectF(x, y, width, height), startAngle * 16, arcAngle * 16);
+    if (!ready()) return;
+    painter->drawArc(QRectF(x, y, width, height), startSixteenths(startAngle), spanSixteenths(arcAngle));
 }
 
 void GraphicsContextImpl::drawPolyline(int* points, int length)
@@ -578,15 +608,15 @@ void GraphicsContextImpl::fillPolygon(int* points, int length)
 
 void GraphicsContextImpl::fillRect(int x, int y, int width, int height)
 {
-    if (ready()) painter->fillRect(QRect(x, y, width, height), background);
+    if (ready()) painter->fillRect(rectOf(x, y, width, height), background);
 }
 
 void GraphicsContextImpl::fillRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight)
 {
     if (!ready()) return;
     const int penWidth = pen->width();
-    const int w = penWidth == 0 ? width - 1 : width - penWidth;
-    const int h = penWidth == 0 ? height - 1 : height - penWidth;
+    const qreal w = qreal(width) - (penWidth == 0 ? 1 : penWidth);
+    const qreal h = qreal(height) - (penWidth == 0 ? 1 : penWidth);
     const int xRnd = roundness(arcWidth, width), yRnd = roundness(arcHeight, height);
     FILL_MODE(painter->drawRoundedRect(QRectF(x, y, w, h), xRnd, yRnd, Qt::RelativeSize));
 }
@@ -594,7 +624,7 @@ void GraphicsContextImpl::fillRoundRect(int x, int y, int width, int height, int
 void GraphicsContextImpl::fillEllipse(int x, int y, int width, int height)
 {
     if (!ready()) return;
-    FILL_MODE(painter->drawEllipse(QRect(x, y, width, height)));
+    FILL_MODE(painter->drawEllipse(rectOf(x, y, width, height)));
 }
 
 #undef FILL_MODE
@@ -602,7 +632,7 @@ void GraphicsContextImpl::fillEllipse(int x, int y, int width, int height)
 void GraphicsContextImpl::fillArc(int x, int y, int width, int height, int startAngle, int arcAngle)
 {
     if (!ready()) return;
-    QPainterPath path(QPointF(x + width / 2, y + height / 2));
+    QPainterPath path(QPointF(qreal(x) + width / 2, qreal(y) + height / 2));
     path.arcTo(QRectF(x, y, width, height), startAngle, arcAngle);
     painter->fillPath(path, QBrush(background, Qt::SolidPattern));
 }
@@ -610,10 +640,11 @@ void GraphicsContextImpl::fillArc(int x, int y, int width, int height, int start
 void GraphicsContextImpl::fillGradientRect(int x, int y, int width, int height, bool vertical, bool swapColors)
 {
     if (!ready()) return;
-    QLinearGradient gradient(QPointF(x, y), vertical ? QPointF(x, y + height - 1) : QPointF(x + width - 1, y));
+    const QPointF end = vertical ? QPointF(x, qreal(y) + height - 1) : QPointF(qreal(x) + width - 1, y);
+    QLinearGradient gradient(QPointF(x, y), end);
     gradient.setColorAt(0, swapColors ? background : foreground);
     gradient.setColorAt(1, swapColors ? foreground : background);
-    painter->fillRect(QRect(x, y, width, height), QBrush(gradient));
+    painter->fillRect(rectOf(x, y, width, height), QBrush(gradient));
 }
 
 void GraphicsContextImpl::drawImage(Image* image, int x, int y, int width, int height, int srcX,
@@ -628,7 +659,7 @@ void GraphicsContextImpl::drawFocus(int x, int y, int width, int height)
 {
     if (!ready()) return;
     QStyleOptionFocusRect option;
-    option.rect = QRect(x, y, width, height);
+    option.rect = rectOf(x, y, width, height);
     QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter, nullptr);
 }
 
@@ -641,13 +672,12 @@ void GraphicsContextImpl::drawString(const unsigned short* text, int x, int y, i
     painter->save();
     painter->setBackgroundMode(isTransparent ? Qt::TransparentMode : Qt::OpaqueMode);
     painter->setBackground(QBrush(background, Qt::SolidPattern));
-    QRect rect(x, y, width, height);
     if (width < 1 || height < 1) {
         const QRect bounds = painter->boundingRect(QRect(0, 0, 0, 0), textFlags, str);
-        if (width < 1) rect.setWidth(bounds.width());
-        if (height < 1) rect.setHeight(bounds.height());
+        if (width < 1) width = bounds.width();
+        if (height < 1) height = bounds.height();
     }
-    painter->drawText(rect, textFlags, str);
+    painter->drawText(rectOf(x, y, width, height), textFlags, str);
     painter->restore();
 }
 
@@ -686,7 +716,7 @@ void GraphicsContextImpl::copyArea(int srcX, int srcY, int width, int height, in
         copied = grabArea(widget, srcX, srcY, width, height);
     } else if (QPixmap* target = surface.boundType() == ETypeImage && surface.getPixmap()
                                       ? surface.getTargetImage()->getPixmap() : nullptr) {
-        copied = target->copy(QRect(srcX, srcY, width, height));
+        copied = target->copy(rectOf(srcX, srcY, width, height));
     }
     beginAgain();
     if (!copied.isNull() && painter->isActive()) painter->drawPixmap(QPointF(destX, destY), copied);
@@ -701,9 +731,9 @@ void GraphicsContextImpl::copyArea(Image* image, int x, int y)
     if (widget) {
         const QFrame* frame = qobject_cast<const QFrame*>(widget);
         const int fw = frame ? frame->frameWidth() : 0;
-        const int w = std::min(image->getWidth(), widget->width() - x - 2 * fw);
-        const int h = std::min(image->getHeight(), widget->height() - y - 2 * fw);
-        const QPixmap copied = grabArea(widget, x + fw, y + fw, w, h);
+        const int w = toInt(std::min<qint64>(image->getWidth(), qint64(widget->width()) - x - 2 * fw));
+        const int h = toInt(std::min<qint64>(image->getHeight(), qint64(widget->height()) - y - 2 * fw));
+        const QPixmap copied = grabArea(widget, toInt(qint64(x) + fw), toInt(qint64(y) + fw), w, h);
         if (!copied.isNull() && destination) {
             QPainter p(destination);
             p.drawPixmap(QPointF(0, 0), copied);
@@ -762,7 +792,7 @@ void GraphicsContextImpl::getTextBoundingBox(int* rect, const unsigned short* te
         writeRect(rect, QRect(0, 0, 0, 0));
         return;
     }
-    writeRect(rect, painter->boundingRect(QRect(rectX, rectY, rectWidth, rectHeight),
+    writeRect(rect, painter->boundingRect(rectOf(rectX, rectY, rectWidth, rectHeight),
                                           alignments | flags, textOf(text, length)));
 }
 

@@ -98,13 +98,16 @@ public:
     bool isObserving() const { return observer.isObserving(); }
     // Releases every context whose widget's paint event is over (see the .cpp).
     static void releaseFinishedPaints();
-    // For an image or buffer about to be destroyed: the context bound to its device lets go
-    // first, so that no painter outlives its device.
+    // The context bound to this device, if any, lets go: for an image or buffer about to be
+    // destroyed, or a widget whose paint event is ending (a painter kept past its paint event
+    // is left on Qt's backing store and cannot be ended safely later), so that no painter
+    // outlives its device.
     static void releaseContextOn(QPaintDevice* device);
 
 private:
     bool ready();
     void applyPen();
+    void applyForeground();
     void applyBrushColor();
     void beginAgain();
     void endForCopy();

@@ -193,9 +193,14 @@ void ImageDataWrapperImpl::fillData(const QImage& source, int alphaValue, bool w
     data = uninitialisedBytes(img.sizeInBytes());
     const int bytesPerPixel = bits / 8;
     const int used = width * bytesPerPixel;
+    // The unused byte of a 32-bit RGB pixel is meant to be 0xFF, but Source-mode drawing can
+    // leave other values in it; an opaque pixel is handed over as opaque.
+    const bool opaque32 = img.format() == QImage::Format_RGB32;
     for (int y = 0; y < height; ++y) {
         uchar* row = reinterpret_cast<uchar*>(data.data()) + qint64(y) * bytesPerLine;
         reversePixels(img.constScanLine(y), row, width, bytesPerPixel);
+        if (opaque32)
+            for (int x = 0; x < width; ++x) row[4 * x] = 0xFF;
         std::memset(row + used, 0, size_t(bytesPerLine - used));
     }
 
@@ -204,7 +209,7 @@ void ImageDataWrapperImpl::fillData(const QImage& source, int alphaValue, bool w
         // whole aligned rows, as the mask is read: width * height / 8 bytes would cut rows short
         const qint64 maskBytes = qint64((width + 31) / 32) * 4 * height;
         maskData = bytesOf(maskBytes, char(0xFF));
-        maskPad = 8;
+        maskPad = 4;   // the rows above are padded to 32 bits
         if (img.hasAlphaChannel()) {
             const QImage mono = monoMaskOf(img);
             if (mono.isNull()) throw std::bad_alloc();

@@ -356,6 +356,7 @@ void Pixmap::getRgb(short* data, int offset, int scanlength, int x, int y, int w
 void Pixmap::getRgb(char* data, char* maskOut, int offset, int scanlength, int x, int y, int width, int height,
                     int)
 {
+    if (width == 0 && height == 0) return;
     QImage img = regionOf(x, y, width, height, "Conversion from QPixmap to QImage failed");
     if (scanlength < 0) {
         img = img.mirrored(false, true);
@@ -378,6 +379,8 @@ void Pixmap::getRgb(char* data, char* maskOut, int offset, int scanlength, int x
 void Pixmap::transform(TTransform transform)
 {
     auto step = [this](const QTransform& t) {
+        // Qt refuses to replace the pixels of a pixmap a painter is on, without a word.
+        if (pixmap.paintingActive()) throw GfxException(5, "Image is bound to a graphics context");
         QPixmap result = pixmap.transformed(t, Qt::FastTransformation);
         if (result.isNull()) throw GfxException(1, "temp buffer alloc failed");
         pixmap = result;

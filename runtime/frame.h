@@ -26,6 +26,8 @@ template<class F> bool toolkitGuard(JNIEnv* env, int singleCode, F&& body) noexc
     try {
         body();
         return true;
+    } catch (const JavaExceptionPending&) {
+        // a callback's exception is pending: it is the one Java must see
     } catch (const std::bad_alloc&) {
         throwToolkitError(env, singleCode ? singleCode : 2);
     } catch (...) {
@@ -42,6 +44,7 @@ template<class F> bool graphicsGuard(JNIEnv* env, F&& body) noexcept
     try {
         body();
         return true;
+    } catch (const JavaExceptionPending&) {
     } catch (Java::GFX::GfxException& e) {
         Java::GFX::GfxException copy(e);
         JniUtils::Throw(env, copy);

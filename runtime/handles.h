@@ -139,17 +139,23 @@ class Transient
 {
 public:
     template<class T> explicit Transient(T* p)
-        : id(table().lookup(p)), mine(p && !id)
     {
-        if (mine) id = table().add(p, HandleTable::kindOf<T>(), false);
+        if (!p) return;
+        id = table().lookup(p);
+        if (id && find<T>(id) == p) return;   // registered already as what it is: keep that
+        // Another kind at this address is the stale entry of an object that lived there
+        // before (items Qt deleted stay registered): it must not name this one.
+        if (id) table().remove(id);
+        id = table().add(p, HandleTable::kindOf<T>(), false);
+        mine = true;
     }
     ~Transient() { if (mine) table().remove(id); }
     Transient(const Transient&) = delete;
     Transient& operator=(const Transient&) = delete;
     jint handle() const { return id; }
 private:
-    jint id;
-    bool mine;
+    jint id = 0;
+    bool mine = false;
 };
 
 } // namespace handles

@@ -41,7 +41,12 @@ JniUtils::JniUtils(JNIEnv* env, jobject display) : QObject(nullptr), env(env), d
     if (javaMethods[RectangleInit]) javaMethods[PointInit] = env->GetMethodID(javaClasses[Point], "<init>", "(II)V");
     if (javaMethods[PointInit]) javaMethods[Error] = env->GetStaticMethodID(javaClasses[NUV], "error", "(I)V");
     if (!javaMethods[Error]) { dropClasses(); throw std::bad_alloc(); }
-    execStack = new QVector<ExecExceptionHandler*>();
+    try {
+        execStack = new QVector<ExecExceptionHandler*>();
+    } catch (...) {
+        dropClasses();   // no destructor runs for a failed construction
+        throw;
+    }
 }
 
 JniUtils::~JniUtils()
@@ -71,6 +76,7 @@ void JniUtils::leaveExec()
 QString JniUtils::JavaStringToQString(JNIEnv* env, jstring string)
 {
     if (!string) return QString();
+    throwIfPending(env);
     const jsize length = env->GetStringLength(string);
     const jchar* chars = env->GetStringChars(string, nullptr);
     if (!chars) throw std::bad_alloc();
@@ -80,7 +86,7 @@ QString JniUtils::JavaStringToQString(JNIEnv* env, jstring string)
 
 jstring JniUtils::QStringToJavaString(JNIEnv* env, const QString& string)
 {
-    if (env->ExceptionCheck()) throw std::bad_alloc();
+    throwIfPending(env);
     jstring result = env->NewString(string.utf16(), string.length());
     if (!result) throw std::bad_alloc();
     return result;
@@ -90,6 +96,7 @@ QStringList JniUtils::JavaStringArrayToQStringList(JNIEnv* env, jobjectArray arr
 {
     QStringList list;
     if (!array) return list;
+    throwIfPending(env);
     const jsize count = env->GetArrayLength(array);
     list.reserve(count);
     for (jsize i = 0; i < count; ++i) {
@@ -101,7 +108,7 @@ QStringList JniUtils::JavaStringArrayToQStringList(JNIEnv* env, jobjectArray arr
 
 jobjectArray JniUtils::NewJavaStringArray(JNIEnv* env, const QStringList& list)
 {
-    if (env->ExceptionCheck()) throw std::bad_alloc();
+    throwIfPending(env);
     jobjectArray array = env->NewObjectArray(list.size(), javaClasses[String], nullptr);
     if (!array) throw std::bad_alloc();
     for (int i = 0; i < list.size(); ++i) {
@@ -113,7 +120,7 @@ jobjectArray JniUtils::NewJavaStringArray(JNIEnv* env, const QStringList& list)
 
 jintArray JniUtils::NewJavaIntArray(JNIEnv* env, const int* data, const int& count)
 {
-    if (env->ExceptionCheck()) throw std::bad_alloc();
+    throwIfPending(env);
     jintArray array = env->NewIntArray(count);
     if (!array) throw std::bad_alloc();
     if (count > 0) env->SetIntArrayRegion(array, 0, count, reinterpret_cast<const jint*>(data));
@@ -123,6 +130,7 @@ jintArray JniUtils::NewJavaIntArray(JNIEnv* env, const int* data, const int& cou
 QByteArray JniUtils::JavaByteArrayToQByteArray(JNIEnv* env, jbyteArray array)
 {
     if (!array) return QByteArray();
+    throwIfPending(env);
     const jsize length = env->GetArrayLength(array);
     QByteArray bytes(length, Qt::Uninitialized);
     if (length > 0) env->GetByteArrayRegion(array, 0, length, reinterpret_cast<jbyte*>(bytes.data()));
@@ -131,7 +139,7 @@ QByteArray JniUtils::JavaByteArrayToQByteArray(JNIEnv* env, jbyteArray array)
 
 jbyteArray JniUtils::NewJavaByteArray(JNIEnv* env, const QByteArray& bytes)
 {
-    if (env->ExceptionCheck()) throw std::bad_alloc();
+    throwIfPending(env);
     jbyteArray array = env->NewByteArray(bytes.size());
     if (!array) throw std::bad_alloc();
     if (!bytes.isEmpty())
@@ -141,7 +149,7 @@ jbyteArray JniUtils::NewJavaByteArray(JNIEnv* env, const QByteArray& bytes)
 
 jobject JniUtils::NewJavaPoint(JNIEnv* env, const QPoint& point)
 {
-    if (env->ExceptionCheck()) throw std::bad_alloc();
+    throwIfPending(env);
     jobject result = env->NewObject(javaClasses[Point], javaMethods[PointInit], point.x(), point.y());
     if (!result) throw std::bad_alloc();
     return result;
@@ -154,7 +162,7 @@ jobject JniUtils::NewJavaPoint(JNIEnv* env, const QSize& size)
 
 jobject JniUtils::NewJavaRectangle(JNIEnv* env, const QRect& rect)
 {
-    if (env->ExceptionCheck()) throw std::bad_alloc();
+    throwIfPending(env);
     jobject result = env->NewObject(javaClasses[Rectangle], javaMethods[RectangleInit],
                                     rect.left(), rect.top(), rect.right() - rect.left() + 1,
                                     rect.bottom() - rect.top() + 1);

@@ -20,6 +20,15 @@ namespace Java { namespace Arvel {
 
 class ExecExceptionHandler;
 
+// Thrown by the conversions instead of making a JNI call while a Java exception is pending
+// (a callback threw earlier in the same native call). The frames report nothing for it, so
+// Java sees the callback's own exception at the call site.
+struct ARVEL_EXPORT JavaExceptionPending {};
+inline void throwIfPending(JNIEnv* env)
+{
+    if (env->ExceptionCheck()) throw JavaExceptionPending();
+}
+
 // Gives string characters back on every path.
 class ARVEL_EXPORT AutoReleaseStringChars
 {
@@ -104,6 +113,7 @@ ArrayElements<JArray, T>::ArrayElements(JNIEnv* env, JArray array, jint mode)
     : env(env), array(array), releaseMode(mode)
 {
     if (!array) return;
+    throwIfPending(env);
     length = env->GetArrayLength(array);
     elements = detail::elementsOf(env, array);
 }

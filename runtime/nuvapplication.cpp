@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "graphics/graphicscontextimpl.h"
 #include "runtime/jniutils.h"
 #include "runtime/nuvfontcache.h"
 #include "runtime/nuvlog.h"
@@ -33,12 +34,14 @@ NuvApplication::NuvApplication(int& argc, char** argv, JNIEnv* env, jobject disp
     // Widget-based dialogs and in-window menu bars, as the Java side expects on X11.
     setAttribute(Qt::AA_DontUseNativeDialogs);
     setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The font cache first: once JniUtils exists it owns the display's global reference,
+    // which the caller deletes itself when construction fails.
+    fonts = new NuvFontCache();
     try {
         utils = new JniUtils(env, display);
-        fonts = new NuvFontCache();
     } catch (...) {
-        delete utils;
-        utils = nullptr;
+        delete fonts;
+        fonts = nullptr;
         throw;
     }
     startTime.start();
@@ -85,6 +88,10 @@ bool NuvApplication::notify(QObject* receiver, QEvent* event)
                 utils->eventProcess(receiver, QNUVEVENT_WIDGETPAINTED, r.left(), r.top(),
                                     r.right() - r.left() + 1, r.bottom() - r.top() + 1,
                                     region.handle(), nullptr);
+                // A context that Java left bound must end before Qt finishes the paint: the
+                // backing store it paints on may be gone by the time anything else ends it.
+                if (receiverStack.top())
+                    Java::GFX::GraphicsContextImpl::releaseContextOn(static_cast<QWidget*>(receiver));
             } else if (type == QEvent::Resize) {
                 const QResizeEvent* resize = static_cast<const QResizeEvent*>(event);
                 utils->eventProcess(receiver, QNUVEVENT_WIDGETRESIZED, resize->oldSize().width(),

@@ -95,6 +95,56 @@ TEST(Handles, TransientHandlesLiveForTheScope)
     handles::table().remove(kept);
 }
 
+TEST(Handles, ATransientDoesNotNameItsObjectByAStaleEntryOfAnotherKind)
+{
+    // an object Qt deleted without telling the table, and another one made at its address
+    alignas(8) char memory[sizeof(Value)];
+    const jint stale = handles::of(reinterpret_cast<Other*>(memory));
+    Value* reused = new (memory) Value;
+    jint h;
+    {
+        handles::Transient t(reused);
+        h = t.handle();
+        EXPECT_EQ(reused, handles::find<Value>(h));
+        EXPECT_NE(stale, h) << "a new handle, not the dead object's";
+    }
+    EXPECT_EQ(nullptr, handles::find<Value>(h));
+    EXPECT_EQ(nullptr, handles::find<Other>(stale));
+    EXPECT_EQ(0, handles::table().lookup(memory));
+}
+
+TEST(Handles, IdsStayPositiveWhenTheGenerationsWrap)
+{
+    // every slot is reused more often than its generation counter can count
+    Value v;
+    jint previous = 0;
+    for (int i = 0; i < 2500000; ++i) {
+        const jint h = handles::of(&v);
+        if (h <= 0 || h == previous) { ADD_FAILURE() << "cycle " << i << ": id " << h; break; }
+        previous = h;
+        handles::table().remove(h);
+    }
+}
+
+TEST(Handles, AMillionQObjectCyclesDoNotGrowTheTable)
+{
+    const int before = handles::table().liveCount();
+    for (int i = 0; i < 1000000; ++i) {
+        QObject* o = new QObject;
+        EXPECT_GT(handles::adopt(o), 0);
+        delete o;
+    }
+    for (int i = 0; i < 20000; ++i) {
+        QWidget* w = new QWidget;
+        const jint device = handles::paintDeviceOf(w);
+        EXPECT_EQ(device, handles::paintDeviceOf(w));
+        delete w;
+        EXPECT_EQ(nullptr, handles::find<QPaintDevice>(device)) << "the paint device goes with its widget";
+    }
+    EXPECT_EQ(before, handles::table().liveCount());
+    EXPECT_LT(handles::table().slotCount(), 20000);
+}
+
 TEST(Handles, AMillionCyclesDoNotGrowTheTable)
 {
     const int before = handles::table().liveCount();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "graphics/gfxexception.h"
+#include "graphics/graphicsfactory.h"
 #include "graphics/imagedataimpl.h"
 #include "graphics/imageloaderimpl.h"
 #include "graphics/palettedataimpl.h"
@@ -181,7 +182,7 @@ TEST(ImageData, AlphaAndMaskBitsFollowTheIndexedAlphaChannel)
 
     ImageDataWrapperImpl withMask;
     withMask.fillData(img, -1, true);
-    EXPECT_EQ(8, withMask.getMaskPad());
+    EXPECT_EQ(4, withMask.getMaskPad());
     EXPECT_EQ(4, withMask.getDataSize(ImageDataWrapper::EMaskData)) << "one aligned mono row";
     QImage big(16, 2, QImage::Format_ARGB32);
     big.fill(qRgba(1, 2, 3, 255));
@@ -243,6 +244,12 @@ TEST(Pixmap, RowSpansCoverEveryWrittenElement)
 
 TEST(ImageData, AnEmptyWrapperAndItsArrays)
 {
+    const std::unique_ptr<ImageDataWrapper> made(GraphicsFactory::createImageData(nullptr));
+    EXPECT_EQ(-1, made->getWidth());
+    EXPECT_EQ(-1, made->getHeight());
+    EXPECT_EQ(0, made->getDataSize(ImageDataWrapper::EPixelData));
+    EXPECT_EQ(nullptr, made->getPaletteData()) << "the factory's wrapper without an image is empty";
+
     ImageDataWrapperImpl data;
     EXPECT_EQ(-1, data.getWidth());
     EXPECT_EQ(-1, data.getHeight());

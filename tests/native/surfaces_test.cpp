@@ -1,9 +1,12 @@
 // Surfaces, the target observer and the context's life cycle below the JNI layer.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include "graphics/gfxexception.h"
 #include "graphics/graphicscontextimpl.h"
@@ -27,6 +30,27 @@ public:
     void releaseTarget() override { ++releases; GraphicsContextImpl::releaseTarget(); }
     int releases = 0;
 };
+
+// Binds a context to itself during its paint event, as Java does from its paint callback.
+class PaintedWidget : public QWidget
+{
+public:
+    GraphicsContextImpl* gc = nullptr;
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (gc) gc->bindTarget(handles::of(static_cast<QWidget*>(this)), ETypeWidget);
+    }
+};
+
+bool exposed(QWidget* widget)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!(widget->windowHandle() && widget->windowHandle()->isExposed()) && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return widget->windowHandle() && widget->windowHandle()->isExposed();
+}
 
 } // namespace
 
@@ -139,4 +163,28 @@ TEST(GraphicsContext, BindsImagesOneContextAtATime)
     EXPECT_TRUE(second.isBound());
     second.releaseTarget();
     handles::take<Image>(handle)->dispose();
+}
+
+TEST(GraphicsContext, TheWidgetsDestructionReleasesOnlyAContextStillBound)
+{
+    for (const bool releasedFirst : {false, true}) {
+        CountingContext gc;
+        auto* widget = new PaintedWidget;
+        widget->resize(20, 20);
+        widget->show();
+        ASSERT_TRUE(exposed(widget));
+        widget->gc = &gc;
+        widget->repaint();
+        widget->gc = nullptr;
+        ASSERT_EQ(gc.targetType(), ETypeWidget) << "bound in the paint event";
+        EXPECT_TRUE(gc.isObserving());
+        if (releasedFirst) gc.releaseTarget();
+        const int releases = gc.releases;
+        delete widget;
+        EXPECT_EQ(gc.releases, releasedFirst ? releases : releases + 1) << releasedFirst;
+        EXPECT_EQ(gc.targetType(), -1);
+        EXPECT_FALSE(gc.isObserving());
+        EXPECT_FALSE(gc.isBound());
+        gc.releaseTarget();   // already unbound: harmless
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -176,24 +178,105 @@ JNIEXPORT jboolean PROBE(callJava)(JNIEnv* env, jclass, jint type, jstring text)
 
 extern "C" {
 
+namespace {
+class CountingDialog : public QDialog
+{
+public:
+    int rejects = 0;
+    void reject() override { ++rejects; QDialog::reject(); }
+};
+
+// What the last modal probe saw: exec()'s result (for a menu 1 when it returned an action)
+// and how often the dialog was rejected. Java reads it when the probe ended in an exception.
+QVector<int> lastOutcome;
+
+// A modal dialog whose timer calls Java `calls` times in a row, then accepts it if it still
+// runs.
+int runDialog(jint type, int calls)
+{
+    QPointer<CountingDialog> dialog = new CountingDialog;
+    QTimer::singleShot(10, dialog, [dialog, type, calls] {
+        for (int i = 0; i < calls; ++i)
+            jniUtils()->eventProcess(jint(0), type, i, 0, 0, 0, 0, jstring(nullptr));
+        if (dialog && dialog->isVisible()) dialog->accept();   // unless it was ended already
+    });
+    jniUtils()->enterExec(dialog);
+    int result;
+    {
+        AutoPopExecStack pop;
+        result = dialog->exec();
+    }
+    lastOutcome = {result, dialog->rejects};
+    delete dialog;
+    return result;
+}
+}
+
 JNIEXPORT jint PROBE(execDialog)(JNIEnv* env, jclass, jint type)
 {
+    return toolkit(env, [&] { return runDialog(type, 1); });
+}
+
+JNIEXPORT jint PROBE(execDialogCalling)(JNIEnv* env, jclass, jint type, jint calls)
+{
+    return toolkit(env, [&] { return runDialog(type, calls); });
+}
+
+JNIEXPORT jintArray PROBE(lastExec)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { return JniUtils::NewJavaIntArray(env, lastOutcome.constData(), lastOutcome.size()); });
+}
+
+// A pop-up menu whose timer calls Java, then picks its action with the keyboard if the menu
+// still runs.
+JNIEXPORT jint PROBE(execMenu)(JNIEnv* env, jclass, jint type)
+{
     return toolkit(env, [&] {
-        QPointer<QDialog> dialog = new QDialog;
-        QTimer::singleShot(10, dialog, [dialog, type] {
+        QMenu menu;
+        QAction* action = menu.addAction(QStringLiteral("item"));
+        QPointer<QMenu> guard(&menu);
+        QTimer::singleShot(10, &menu, [guard, action, type] {
             jniUtils()->eventProcess(jint(0), type, 0, 0, 0, 0, 0, jstring(nullptr));
-            if (dialog) dialog->accept();
+            if (!guard || !guard->isVisible()) return;
+            guard->setActiveAction(action);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(guard, &enter);
         });
-        jniUtils()->enterExec(dialog);
-        int result;
+        jniUtils()->enterExec(&menu);
+        QAction* chosen;
         {
             AutoPopExecStack pop;
-            result = dialog->exec();
+            chosen = menu.exec(QPoint(10, 10));
         }
-        delete dialog;
-        return result;
+        lastOutcome = {chosen ? 1 : 0, 0};
+        return lastOutcome.at(0);
     });
 }
+
+// A callback into Java (which may throw), then one conversion of the JNI utilities: what
+// Java must see is the callback's exception, never an error of the conversion.
+JNIEXPORT jobject PROBE(callJavaThenConvert)(JNIEnv* env, jclass, jint conversion, jstring text)
+{
+    return toolkit(env, [&]() -> jobject {
+        const QString s = JniUtils::JavaStringToQString(env, text);
+        jniUtils()->eventProcess(jint(0), 3000, conversion, 0, 0, 0, 0, jstring(nullptr));
+        const int values[2] = {7, 8};
+        switch (conversion) {
+        case 0: return JniUtils::QStringToJavaString(env, s);
+        case 1: return jniUtils()->NewJavaStringArray(env, {s});
+        case 2: return JniUtils::NewJavaIntArray(env, values, 2);
+        case 3: return JniUtils::NewJavaByteArray(env, s.toUtf8());
+        case 4: return jniUtils()->NewJavaPoint(env, QPoint(7, 8));
+        case 5: return jniUtils()->NewJavaRectangle(env, QRect(7, 8, 1, 1));
+        case 6: return JniUtils::QStringToJavaString(env, JniUtils::JavaStringToQString(env, text));
+        default: throw HandleError();
+        }
+    });
+}
+
+// An event that Java owns, as the event constructors make one.
+JNIEXPORT jint PROBE(newEvent)(JNIEnv* env, jclass, jint type)
+{ return toolkit(env, [&] { return handles::adopt(new QEvent(QEvent::Type(type))); }); }
 
 JNIEXPORT jint PROBE(execDepth)(JNIEnv*, jclass) { return jniUtils()->execDepth(); }
 

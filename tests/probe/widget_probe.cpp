@@ -24,6 +24,18 @@ JNIEXPORT jint WIDGET_PROBE(newAction)(JNIEnv* env, jclass, jint parent)
 JNIEXPORT jint WIDGET_PROBE(newLayout)(JNIEnv* env, jclass)
 { return toolkit(env, [&] { return handles::adopt(static_cast<QObject*>(new QVBoxLayout)); }); }
 
+JNIEXPORT void WIDGET_PROBE(layoutAdd)(JNIEnv* env, jclass, jint layout, jint item)
+{
+    toolkit(env, [&] {
+        QBoxLayout* box = handles::get<QBoxLayout>(layout);
+        if (QLayout* inner = handles::find<QLayout>(item)) box->addLayout(inner);
+        else box->addWidget(handles::get<QWidget>(item));
+    });
+}
+
+JNIEXPORT jstring WIDGET_PROBE(className)(JNIEnv* env, jclass, jint object)
+{ return toolkit(env, [&] { return env->NewStringUTF(handles::get<QObject>(object)->metaObject()->className()); }); }
+
 JNIEXPORT jint WIDGET_PROBE(newIcon)(JNIEnv* env, jclass, jint rgb)
 {
     return toolkit(env, [&] {

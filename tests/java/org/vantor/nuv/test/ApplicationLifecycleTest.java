@@ -50,8 +50,23 @@ class ApplicationLifecycleTest {
             int deletedFirst = OS.QWidget_new(0, 0);
             OS.QObject_delete(deletedFirst);
             int timer = OS.QTimer_new();
-            // the window is left to the application: no widget outlives it
+            // the window is left to the application: no widget outlives it; its destroyed()
+            // reaches Java while the application goes, and a second deletion then is refused
+            int handler = OS.SignalHandler_new(window, null, 99);
+            assertTrue(OS.QObject_connect(window, "destroyed()", handler, "widgetSignal()", 0));
+            boolean[] refusedAgain = {false};
+            display.hook = e -> {
+                if (e.type == 99) {
+                    try {
+                        OS.QObject_delete(app);
+                    } catch (NUV.NativeError expected) {
+                        refusedAgain[0] = expected.code == 1;
+                    }
+                }
+                return false;
+            };
             OS.QObject_delete(app);
+            assertTrue(refusedAgain[0]);
             assertEquals(0, OS.QCoreApplication_instance());
             expectError(() -> OS.QObject_delete(app));
             for (int gone : new int[] {window, child, deletedFirst}) {

@@ -199,6 +199,44 @@ class ApplicationTest {
     }
 
     @Test
+    void sendEventDeliversAtOnceAndDeletesTheEventWhilePostEventHandsItToQt() {
+        int recorder = Probe.newRecorder();
+        int sent = Probe.newEvent(1101);
+        OS.QCoreApplication_sendEvent(app(), recorder, sent);
+        assertArrayEquals(new int[] {1101}, Probe.recorded(recorder), "delivered before the call returned");
+        expectError(1, () -> OS.QCoreApplication_sendEvent(app(), recorder, sent));   // deleted: its handle names nothing
+        int posted = Probe.newEvent(1102);
+        OS.QCoreApplication_postEvent(app(), recorder, posted);
+        assertArrayEquals(new int[] {1101}, Probe.recorded(recorder), "posted, not yet delivered");
+        expectError(1, () -> OS.QCoreApplication_postEvent(app(), recorder, posted));  // Qt owns it now
+        OS.QCoreApplication_sendPostedEvents(app(), recorder, 0);
+        assertArrayEquals(new int[] {1101, 1102}, Probe.recorded(recorder));
+        int kept = Probe.newEvent(1103);
+        Probe.deleteObject(recorder);
+        expectError(1, () -> OS.QCoreApplication_sendEvent(app(), recorder, kept));    // no receiver: the event stays Java's
+        int other = Probe.newRecorder();
+        OS.QCoreApplication_sendEvent(app(), other, kept);
+        assertArrayEquals(new int[] {1103}, Probe.recorded(other));
+        Probe.deleteObject(other);
+    }
+
+    @Test
+    void zeroMeansNoneButAStaleHandleIsAnError() {
+        int timer = OS.QTimer_new();
+        Probe.deleteObject(timer);
+        expectError(1, () -> OS.QCoreApplication_sendPostedEvents(app(), timer, 0));
+        expectError(1, () -> OS.QAbstractEventDispatcher_instance(timer));
+        int live = OS.QTimer_new();
+        expectError(1, () -> OS.QAbstractEventDispatcher_instance(live));   // not a thread
+        assertEquals(OS.QAbstractEventDispatcher_instance(0), OS.QAbstractEventDispatcher_instance(OS.QObject_thread(live)),
+                "0 is the calling thread");
+        OS.QCoreApplication_sendPostedEvents(app(), 0, 0);
+        for (int notAWidget : new int[] {0, live, timer, 12345})
+            assertTrue(OS.QApplication_nuv_font_new(notAWidget) > 0, "counts as no widget: " + notAWidget);
+        Probe.deleteObject(live);
+    }
+
+    @Test
     void applicationQueries() {
         assertEquals(2, OS.windowServer());
         assertEquals(0, OS.initUiThread());

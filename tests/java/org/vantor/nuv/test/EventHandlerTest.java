@@ -361,6 +361,25 @@ class EventHandlerTest {
         assertFalse(Probe.isAlive(object));
     }
 
+    @Test
+    void anActiveFocusedWindowDeletedWhileWatchedIsHeardUpToItsDestroyedAndLeavesNoHandles() {
+        OS.QObject_installEventFilter(top, handler);
+        int signals = OS.SignalHandler_new(top, display, 4242);
+        assertTrue(OS.QObject_connect(top, "destroyed()", signals, "widgetSignal()", 0));
+        SignalProbe.setActiveWindow(top);
+        OS.QWidget_setFocus(widget, 7);
+        processEvents();
+        int live = Probe.liveHandles();
+        display.events.clear();
+        OS.QObject_delete(top);
+        List<String> heard = display.events.stream().map(e -> e.type + ":" + e.handle).toList();
+        assertTrue(heard.contains("25:" + top) && heard.contains("9:" + widget), heard::toString);
+        assertEquals("4242:" + top, heard.get(heard.size() - 1), "nothing after the window's destroyed()");
+        processEvents();
+        assertEquals(live - 3, Probe.liveHandles(), "the window, its child and the signal handler left the table");
+        assertFalse(Probe.isAlive(widget));
+    }
+
     // ---- deferred deletion ----
 
     @Test

@@ -36,6 +36,26 @@ class ExecStackTest {
     }
 
     @Test
+    void anExceptionRejectsTheDialogOnceAndNoFurtherCallbackReachesJava() {
+        AtomicInteger calls = new AtomicInteger();
+        display.hook = e -> {
+            if (e.type == 3001) { calls.incrementAndGet(); throw new Boom("first of three"); }
+            return false;
+        };
+        assertThrows(Boom.class, () -> Probe.execDialogCalling(3001, 3));
+        assertEquals(1, calls.get(), "the second and third calls found the exception pending");
+        assertArrayEquals(new int[] {0, 1}, Probe.lastExec(), "exec() returned Rejected, after one reject()");
+    }
+
+    @Test
+    void anExceptionClosesAPopupMenuWithNoAction() {
+        assertEquals(1, Probe.execMenu(3001), "without an exception the item is chosen");
+        display.hook = e -> { if (e.type == 3001) throw new Boom("in the menu"); return false; };
+        assertEquals("in the menu", assertThrows(Boom.class, () -> Probe.execMenu(3001)).getMessage());
+        assertArrayEquals(new int[] {0, 0}, Probe.lastExec(), "the menu was closed before its item could be chosen");
+    }
+
+    @Test
     void nestedLoopsCloseFromTheInsideOut() {
         AtomicInteger innerResult = new AtomicInteger(-1);
         display.hook = e -> {

@@ -325,6 +325,68 @@ class GraphicsContextTest {
         assertPixel(WHITE, p, 1, 1);
     }
 
+    // ---- any int Java passes ----
+
+    static Stream<Arguments> extremes() {
+        IntConsumer[] calls = {
+            v -> OS.graphicsContext_drawArc(gc0, 0, 0, 10, 10, v, v),
+            v -> OS.graphicsContext_fillArc(gc0, v, v, v, v, v, v),
+            v -> OS.graphicsContext_drawRoundRect(gc0, v, v, v, v, v, v),
+            v -> OS.graphicsContext_fillRoundRect(gc0, v, v, v, v, v, v),
+            v -> OS.graphicsContext_fillGradientRect(gc0, v, v, v, v, true, true),
+            v -> OS.graphicsContext_fillGradientRect(gc0, v, v, v, v, false, false),
+            v -> OS.graphicsContext_drawRect(gc0, v, v, v, v),
+            v -> OS.graphicsContext_drawEllipse(gc0, v, v, v, v),
+            v -> OS.graphicsContext_fillEllipse(gc0, v, v, v, v),
+            v -> OS.graphicsContext_fillRect(gc0, v, v, v, v),
+            v -> OS.graphicsContext_drawFocus(gc0, v, v, v, v),
+            v -> OS.graphicsContext_drawString(gc0, "ab", v, v, 0, 0, 0, 0, false),
+            v -> OS.graphicsContext_drawString(gc0, "ab", v, v, v, v, 0, 0, false),
+            v -> OS.graphicsContext_getTextBoundingBox(gc0, new int[4], "ab", 0, 0, v, v, v, v),
+            v -> { OS.graphicsContext_setClip(gc0, v, v, v, v, false); OS.graphicsContext_getClip(gc0, new int[4]); },
+            v -> OS.graphicsContext_copyArea(gc0, v, v, v, v, v, v),
+            v -> OS.graphicsContext_copyArea(gc0, image0, v, v),
+            v -> OS.graphicsContext_drawImage(gc0, image0, v, v, v, v, v, v, v, v),
+        };
+        return Stream.of(Integer.MIN_VALUE, Integer.MAX_VALUE)
+                .flatMap(v -> java.util.stream.IntStream.range(0, calls.length).mapToObj(i -> Arguments.of(i, v, calls[i])));
+    }
+
+    static int gc0, image0;
+
+    /** Sizes and angles work out in 64 bits: no overflow (a sanitised build stops at one), and the context draws on. */
+    @ParameterizedTest(name = "call {0} with {1}")
+    @MethodSource("extremes")
+    void extremeIntsAreDrawnSafely(int call, int value, IntConsumer draw) {
+        gc0 = gc;
+        image0 = image;
+        draw.accept(value);
+        OS.graphicsContext_cancelClipping(gc);
+        OS.graphicsContext_drawPoint(gc, 3, 3);
+        assertPixel(BLACK, drawn(), 3, 3);
+    }
+
+    static int[] arc(int start, int span) {
+        int target = OS.image_create(W, H, WHITE);
+        int g = OS.graphicsContext_init(0);
+        try {
+            OS.graphicsContext_bindTarget(g, target, IMAGE);
+            OS.graphicsContext_drawArc(g, 0, 0, 19, 19, start, span);
+            OS.graphicsContext_releaseTarget(g);
+            return pixels(target, W, H);
+        } finally {
+            OS.graphicsContext_dispose(g);
+            OS.image_dispose(target);
+        }
+    }
+
+    @Test
+    void arcAnglesOfAnySizeKeepTheirMeaning() {
+        assertArrayEquals(arc(0, 360), arc(0, Integer.MAX_VALUE), "more than a turn: the whole ellipse");
+        assertArrayEquals(arc(Integer.MIN_VALUE % 360, 90), arc(Integer.MIN_VALUE, 90), "the same angle less whole turns");
+        assertFalse(java.util.Arrays.equals(arc(0, 90), arc(90, 90)));
+    }
+
     // ---- text ----
 
     @Test
@@ -336,6 +398,13 @@ class GraphicsContextTest {
         assertEquals(0, metrics[5] | metrics[6]);
         assertEquals(OS.fontUtils_getAscent(large), metrics[0]);
         assertEquals(OS.fontUtils_getDescent(large), metrics[2]);
+
+        int appFont = org.vantor.nuv.internal.qt.OS.QApplication_nuv_font_new();
+        int[] byDefault = new int[5];
+        OS.graphicsContext_setFont(gc, large);
+        OS.graphicsContext_getFontMetricsData(gc, byDefault, 0);
+        assertEquals(OS.fontUtils_getAscent(appFont), byDefault[0], "font 0: the application's font, not the context's");
+        assertNotEquals(metrics[0], byDefault[0]);
 
         OS.graphicsContext_setFont(gc, small);
         int smallWidth = OS.graphicsContext_getCharacterWidth(gc, 'W', true);

@@ -151,6 +151,23 @@ class GraphicsWidgetTest {
     }
 
     @Test
+    void aContextLeftBoundEndsWithItsPaintEvenWhenTheBackingStoreIsReplaced() {
+        int gc = OS.graphicsContext_init(0);
+        onPaint(w -> OS.graphicsContext_bindTarget(gc, w, WIDGET));
+        // synchronous repaints after a resize replace the window's backing store before the
+        // loop runs: a painter still open on the old one would end on freed memory
+        Probe.repaintWidget(child, 0, 0, CW, CH);
+        org.vantor.nuv.internal.qt.OS.QWidget_resize(top, 160, 130);
+        Probe.repaintWidget(top, 0, 0, 160, 130);
+        Probe.repaintWidget(top, 0, 0, 160, 130);
+        assertEquals(0, OS.graphicsContext_getStrokeWidth(gc), "ended with the paint");
+        paintAndWait(1);   // and bound again in the next paint
+        display.hook = e -> false;
+        OS.graphicsContext_releaseTarget(gc);
+        OS.graphicsContext_dispose(gc);
+    }
+
+    @Test
     void aDestroyedWidgetReleasesItsContext() {
         int gc = OS.graphicsContext_init(0);
         onPaint(w -> {
@@ -182,6 +199,10 @@ class GraphicsWidgetTest {
             OS.graphicsContext_fillRect(gc, 0, 0, CW, CH);
             OS.graphicsContext_setBackgroundColor(gc, BLUE, false);
             OS.graphicsContext_fillRect(gc, 0, 0, CW, 10);
+            for (int v : new int[] {Integer.MIN_VALUE, Integer.MAX_VALUE}) {   // no overflow on the way
+                OS.graphicsContext_copyArea(gc, image, v, v);
+                OS.graphicsContext_copyArea(gc, v, v, v, v, v, v);
+            }
             OS.graphicsContext_copyArea(gc, 0, 0, CW, 10, 0, 30);
             OS.graphicsContext_copyArea(gc, image, 0, 0);
             OS.graphicsContext_releaseTarget(gc);

@@ -79,6 +79,25 @@ class ImageDataTest {
     }
 
     @Test
+    void opaquePixelsDrawnInSourceModeStayOpaqueInTheRecord() {
+        int image = OS.image_create(3, 2, 0x123456), gc = OS.graphicsContext_init(0);
+        OS.graphicsContext_bindTarget(gc, image, 2);
+        OS.graphicsContext_setBlendingMode(gc, 10);
+        OS.graphicsContext_setBackgroundColor(gc, 0x80FF0000, true);
+        OS.graphicsContext_fillRect(gc, 0, 0, 2, 2);
+        OS.graphicsContext_releaseTarget(gc);
+        OS.graphicsContext_dispose(gc);
+        assertEquals(1, OS.image_getFormat(image), "still an opaque format");
+        ImageData d = OS.image_getImageData(image);
+        assertNull(d.alphaData);
+        int[] argb = pixels(image);
+        for (int i = 0; i < argb.length; i++)
+            for (int b = 0; b < 4; b++)
+                assertEquals((byte) (argb[i] >>> (24 - 8 * b)), d.data[4 * i + b], "pixel " + i + " byte " + b);
+        OS.image_dispose(image);
+    }
+
+    @Test
     void redBytesGiveAnOpaqueRedImage() {
         byte[] red = new byte[3 * 2 * 4];
         for (int i = 0; i < red.length; i += 4) red[i + 1] = (byte) 0xFF;
@@ -239,7 +258,7 @@ class ImageDataTest {
         for (int i = 0; i < d.maskData.length; i++) d.maskData[i] = (byte) (0x5A ^ (i * 37));
         int image = create(d);
         ImageData back = OS.image_getImageData(image);
-        assertEquals(8, back.maskPad);
+        assertEquals(4, back.maskPad, "rows padded to 32 bits, as written");
         assertNull(back.alphaData);
         assertEquals(stride * 2, back.maskData.length);
         int used = (width + 7) / 8;

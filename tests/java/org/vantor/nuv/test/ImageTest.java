@@ -177,6 +177,40 @@ class ImageTest {
         OS.image_dispose(image);
     }
 
+    @Test
+    void emptyAreasReadNothingInEveryLayout() {
+        int image = OS.image_create(source(), W, H, false);
+        for (int[] at : new int[][] {{0, 0}, {1, 2}}) {
+            int[] ints = filled(4, 9);
+            OS.image_getRGB(image, ints, 0, 1, at[0], at[1], 0, 0);
+            assertArrayEquals(filled(4, 9), ints);
+            short[] shorts = {9, 9, 9, 9};
+            OS.image_getRGB(image, shorts, 0, 1, at[0], at[1], 0, 0, 4);
+            assertArrayEquals(new short[] {9, 9, 9, 9}, shorts);
+            byte[] bits = {9, 9, 9, 9}, mask = {9, 9, 9, 9};
+            OS.image_getRGB(image, bits, mask, 0, 1, at[0], at[1], 0, 0, 0);
+            assertArrayEquals(new byte[] {9, 9, 9, 9}, bits, "1-bit layout at " + Arrays.toString(at));
+            assertArrayEquals(new byte[] {9, 9, 9, 9}, mask);
+        }
+        OS.image_dispose(image);
+    }
+
+    @Test
+    void anImageBoundToAContextIsNotTransformed() {
+        int image = OS.image_create(source(), W, H, false), gc = OS.graphicsContext_init(0);
+        OS.graphicsContext_bindTarget(gc, image, 2);
+        assertThrows(IllegalStateException.class, () -> OS.image_transform(image, 101));
+        assertThrows(IllegalStateException.class, () -> OS.image_transform(image, 105));
+        OS.image_transform(image, 100); // not a transform: nothing to refuse
+        OS.graphicsContext_releaseTarget(gc);
+        assertEquals(W, OS.image_getWidth(image), "untouched while bound");
+        assertArrayEquals(source(), pixels(image));
+        OS.image_transform(image, 101);
+        assertEquals(H, OS.image_getWidth(image), "turned once released");
+        OS.graphicsContext_dispose(gc);
+        OS.image_dispose(image);
+    }
+
     /** Where the pixel at (x, y) of the result comes from, as {x, y} of the source; W x H source. */
     static int[] origin(int code, int x, int y) {
         switch (code) {

@@ -62,6 +62,18 @@ class JniUtilsTest {
         assertEquals(0, calls.get(), "Java was not called");
     }
 
+    @ParameterizedTest
+    @ValueSource(ints = {0, 1, 2, 3, 4, 5, 6})
+    void aConversionAfterAThrowingCallbackLeavesJavaTheCallbacksException(int conversion) {
+        display.hook = e -> false;
+        assertNotNull(Probe.callJavaThenConvert(conversion, "x"));
+        display.hook = e -> { if (e.type == 3000) throw new IllegalStateException("listener " + e.v1); return false; };
+        IllegalStateException thrown =
+                assertThrows(IllegalStateException.class, () -> Probe.callJavaThenConvert(conversion, "x"));
+        display.hook = e -> false;
+        assertEquals("listener " + conversion, thrown.getMessage(), "not an error of the conversion");
+    }
+
     @Test
     void callbacksCarryTheirValuesAndAnExceptionThrownInJavaStaysPending() {
         display.events.clear();

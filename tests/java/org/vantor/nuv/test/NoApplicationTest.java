@@ -21,4 +21,16 @@ class NoApplicationTest {
         assertEquals(0, OS.QApplication_nuv_new(null), "no display object, no application");
         assertEquals(0, OS.QCoreApplication_instance());
     }
+
+    @Test
+    void aDisplayWithoutEventProcessIsRefusedAndAProperOneWorksAfterwards() {
+        // the failed lookup's own error is what Java sees; nothing is left half made
+        assertThrows(NoSuchMethodError.class, () -> OS.QApplication_nuv_new(new Object()));
+        assertEquals(0, OS.QCoreApplication_instance());
+        int app = OS.QApplication_nuv_new(new Display());
+        assertTrue(app > 0);
+        assertEquals(app, OS.QCoreApplication_instance());
+        OS.QObject_delete(app);
+        assertEquals(0, OS.QCoreApplication_instance());
+    }
 }

@@ -53,9 +53,10 @@ class ObjectTest {
         assertFalse(OS.QWidget_isEnabled(top), "a static property is set through its setter");
     }
 
-    // type: the Qt 4 number Java sends; direct: the slot runs during the emission
+    // type: the Qt 4 number Java sends; direct: the slot runs during the emission. A blocking
+    // queued call to a receiver on the one UI thread would wait for itself: it runs directly.
     @ParameterizedTest
-    @CsvSource({"0, true", "1, true", "2, false", "3, true", "128, true"})
+    @CsvSource({"0, true", "1, true", "2, false", "3, true", "4, true", "128, true", "132, true"})
     void connectsARealSignalToARealSlotWithQt4ConnectionTypes(int type, boolean direct) {
         int source = OS.QWidget_new(top, 0);
         int target = OS.QWidget_new(top, 0);
@@ -82,7 +83,7 @@ class ObjectTest {
         // UniqueConnection (0x80): the same pair connects once
         assertTrue(OS.QObject_connect(source, "destroyed()", target, "hide()", 0x80));
         assertFalse(OS.QObject_connect(source, "destroyed()", target, "hide()", 0x80));
-        // BlockingQueuedConnection keeps Qt 4's number 4
+        // Qt 4's number 4 (BlockingQueuedConnection) connects
         assertTrue(OS.QObject_connect(source, "windowIconTextChanged(QString)", target, "setStyleSheet(QString)", 4));
         expectError(1, () -> OS.QObject_connect(source, "destroyed()", 0, "hide()", 0));
         expectError(1, () -> OS.QObject_connect(0, "destroyed()", target, "hide()", 0));
@@ -157,6 +158,11 @@ class ObjectTest {
         expectError(1, () -> OS.QWidget_setParent(top, grandChild));
         expectError(1, () -> OS.QObject_setParent(top, top));
         assertEquals(0, OS.QObject_parent(top));
+        int handler = OS.EventHandler_new();                             // Java's own: no parent deletes it
+        expectError(1, () -> OS.QObject_setParent(handler, top));
+        OS.QObject_setParent(handler, 0);
+        assertEquals(0, OS.QObject_parent(handler));
+        OS.QObject_delete(handler);
         OS.QObject_setParent(timer, child);                              // a non-widget under a widget
         assertEquals(child, OS.QObject_parent(timer));
         assertArrayEquals(new int[] {grandChild, timer}, OS.QObject_children(child));
@@ -221,6 +227,59 @@ class ObjectTest {
         OS.QObject_dumpObjectInfo(top);
         OS.QObject_delete(timer);
         expectError(1, () -> OS.QObject_removeEventFilter(top, timer));
+    }
+
+    @Test
+    void objectsThatQtKeepsAreNeitherDeletedNorReparented() {
+        int thread = OS.QObject_thread(top);
+        int dispatcher = OS.QAbstractEventDispatcher_instance(thread);
+        int style = OS.QApplication_style();
+        int application = OS.QCoreApplication_instance();
+        java.util.List<Integer> kept = new java.util.ArrayList<>(java.util.List.of(thread, dispatcher, style));
+        for (int child : OS.QObject_children(application))
+            if (WidgetProbe.className(child).equals("QSessionManager")) kept.add(child);
+        int timer = OS.QTimer_new();
+        for (int object : kept) {
+            String name = WidgetProbe.className(object);
+            int parent = OS.QObject_parent(object);
+            expectError(1, () -> OS.QObject_delete(object));
+            expectError(1, () -> OS.QObject_deleteLater(object));
+            expectError(1, () -> OS.QObject_setParent(object, timer));
+            expectError(1, () -> OS.QObject_setParent(object, 0));
+            assertEquals(parent, OS.QObject_parent(object), name);
+        }
+        expectError(1, () -> OS.QObject_setParent(application, timer));
+        OS.QObject_delete(timer);
+        processEvents();
+        for (int object : kept) assertTrue(Probe.isAlive(object));
+        assertEquals(style, OS.QApplication_style());
+        OS.QWidget_setVisible(top, true);                   // the loop and painting still work
+        assertTrue(processUntil(() -> !display.ofType(top, 2001).isEmpty(), 2000));
+    }
+
+    @Test
+    void aLayoutInUseStaysWithItsWidgetOrLayout() {
+        int layout = WidgetProbe.newLayout(), inner = WidgetProbe.newLayout(), free = WidgetProbe.newLayout();
+        OS.QWidget_setLayout(top, layout);
+        WidgetProbe.layoutAdd(layout, inner);
+        int timer = OS.QTimer_new();
+        int[][] refused = {{layout, 0}, {layout, timer}, {inner, 0}, {inner, top}};
+        for (int[] c : refused) {
+            int parent = OS.QObject_parent(c[0]);
+            expectError(1, () -> OS.QObject_setParent(c[0], c[1]));
+            assertEquals(parent, OS.QObject_parent(c[0]));
+        }
+        OS.QObject_setParent(layout, top);                   // where it already is: nothing to do
+        OS.QObject_setParent(free, timer);                   // a layout nothing uses may move
+        assertEquals(timer, OS.QObject_parent(free));
+        OS.QObject_delete(timer);
+        assertFalse(Probe.isAlive(free));
+        OS.QObject_delete(inner);
+        OS.QObject_delete(layout);
+        assertEquals(0, OS.QWidget_layout(top));
+        OS.QWidget_resize(top, 40, 40);
+        OS.QWidget_setVisible(top, true);
+        processEvents();
     }
 
     @Test

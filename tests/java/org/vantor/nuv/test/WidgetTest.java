@@ -342,6 +342,28 @@ class WidgetTest {
     }
 
     @Test
+    void aLayoutIsNotInstalledWhereItWouldMoveAWidgetUnderItself() {
+        int child = OS.QWidget_new(top, 0), grandChild = OS.QWidget_new(child, 0);
+        int layout = WidgetProbe.newLayout(), inner = WidgetProbe.newLayout();
+        OS.QWidget_setLayout(top, layout);
+        WidgetProbe.layoutAdd(layout, inner);
+        WidgetProbe.layoutAdd(inner, child);
+        for (int target : new int[] {child, grandChild}) {
+            expectError(1, () -> OS.QWidget_setLayout(target, layout));
+            assertEquals(top, OS.QObject_parent(child));
+            assertEquals(layout, OS.QWidget_layout(top));
+            assertEquals(0, OS.QWidget_layout(target));
+        }
+        int other = OS.QWidget_new(0, 0);                   // elsewhere it moves, with its widgets
+        OS.QWidget_setLayout(other, layout);
+        assertEquals(layout, OS.QWidget_layout(other));
+        assertEquals(0, OS.QWidget_layout(top));
+        assertEquals(other, OS.QObject_parent(child));
+        OS.QObject_delete(other);
+        assertFalse(Probe.isAlive(child));
+    }
+
+    @Test
     void windowIconZeroLeavesTheIcon() {
         int icon = WidgetProbe.newIcon(0xff0000);
         OS.QWidget_setWindowIcon(top, icon);

@@ -58,4 +58,16 @@ public final class Probe {
     // of exec() (1 accepted, 0 rejected)
     public static native int execDialog(int type);
     public static native int execDepth();
+    // the same dialog with a timer that calls Java that many times in a row
+    public static native int execDialogCalling(int type, int calls);
+    // a pop-up menu whose timer calls Java and then picks its item: 1 when exec() returned it
+    public static native int execMenu(int type);
+    // of the last dialog or menu above, also when it ended in a Java exception: the result of
+    // exec() and how often the dialog was rejected
+    public static native int[] lastExec();
+    // a callback into Java (type 3000, value1 the conversion), then that conversion: 0 string,
+    // 1 string array, 2 int array, 3 byte array, 4 point, 5 rectangle, 6 the text read back
+    public static native Object callJavaThenConvert(int conversion, String text);
+    // a QEvent of that type that Java owns
+    public static native int newEvent(int type);
 }

@@ -11,6 +11,9 @@ public final class WidgetProbe {
 
     public static native int newAction(int parent);
     public static native int newLayout();
+    /** Adds a widget or a layout to a box layout. */
+    public static native void layoutAdd(int layout, int item);
+    public static native String className(int object);
     public static native int newIcon(int rgb);
     public static native long windowIconKey(int widget);
     public static native int newFont(int pointSize);
