@@ -7,14 +7,12 @@ import org.vantor.nuv.internal.qt.graphics.OS;
  * fills and blending, text in two fonts, an image made from an ARGB array and the same image
  * transformed, and pixel arrays drawn straight onto the widget.
  */
-final class CanvasPage implements Page {
-    private static final int W = 360, H = 260, WIDGET = 1, PAINT = 12;
+final class CanvasPage extends PaintedPage {
+    private static final int W = 360, H = 260;
     private static final int ALIGN_LEFT = 0x1, ALIGN_VCENTER = 0x80;
 
-    private int canvas, fontSource, handler, gc;
+    private int fontSource;
     private int image, turned, plainFont, fancyFont;
-    private int paints;
-    private String failure;
     private final int[] box = new int[4];
 
     @Override
@@ -23,10 +21,7 @@ final class CanvasPage implements Page {
         fontSource = org.vantor.nuv.internal.qt.OS.QWidget_new(parent, 0);
         org.vantor.nuv.internal.qt.OS.QWidget_setGeometry(fontSource, 0, 0, 1, 1);
         org.vantor.nuv.internal.qt.OS.QWidget_setStyleSheet(fontSource, "font: bold italic 15pt 'DejaVu Serif';");
-        canvas = org.vantor.nuv.internal.qt.OS.QWidget_new(parent, 0);
-        org.vantor.nuv.internal.qt.OS.QWidget_setGeometry(canvas, 0, 0, W, H);
-        handler = org.vantor.nuv.internal.qt.OS.EventHandler_new();
-        org.vantor.nuv.internal.qt.OS.QObject_installEventFilter(canvas, handler);
+        makeCanvas(parent, W, H);
 
         int[] argb = new int[32 * 32];
         for (int y = 0; y < 32; y++)
@@ -36,28 +31,11 @@ final class CanvasPage implements Page {
         image = OS.image_create(argb, 32, 32, true);
         turned = OS.image_create(image, 0, 0, 32, 32);
         OS.image_transform(turned, 105);   // mirrored, then a quarter turn
-        gc = OS.graphicsContext_init(0);
         return "Canvas: a graphics context painting from Java's paint callback";
     }
 
     @Override
-    public boolean event(int handle, int type, int time, int v1, int v2, int v3, int v4, int v5, String text) {
-        if (handle != canvas || type != PAINT) return false;
-        paints++;
-        try {
-            OS.graphicsContext_bindTarget(gc, canvas, WIDGET);
-            try {
-                paint();
-            } finally {
-                OS.graphicsContext_releaseTarget(gc);
-            }
-        } catch (RuntimeException e) {
-            failure = e.toString();
-        }
-        return false;
-    }
-
-    private void paint() {
+    protected void paint() {
         if (plainFont == 0) {
             plainFont = org.vantor.nuv.internal.qt.OS.QApplication_nuv_font_new();
             fancyFont = org.vantor.nuv.internal.qt.OS.QWidget_nuv_font_new(fontSource);

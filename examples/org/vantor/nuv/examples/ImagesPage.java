@@ -17,23 +17,17 @@ import org.vantor.nuv.internal.qt.graphics.OS;
  * SVG, XPM), images built from ImageData records (an indexed palette of their own, a
  * transparency mask, a global alpha), one read back as a record, all drawn over a checkerboard.
  */
-final class ImagesPage implements Page {
-    private static final int W = 360, H = 260, WIDGET = 1, PAINT = 12, CHUNK = 512;
+final class ImagesPage extends PaintedPage {
+    private static final int W = 360, H = 260, CHUNK = 512;
 
-    private int canvas, handler, gc, font;
+    private int font;
     private final List<int[]> placed = new ArrayList<>();   // image handle, x, y
     private final List<String> captions = new ArrayList<>();
     private final List<String> lines = new ArrayList<>();
-    private int paints;
-    private String failure;
 
     @Override
     public String build(int app, int parent) {
-        canvas = org.vantor.nuv.internal.qt.OS.QWidget_new(parent, 0);
-        org.vantor.nuv.internal.qt.OS.QWidget_setGeometry(canvas, 0, 0, W, H);
-        handler = org.vantor.nuv.internal.qt.OS.EventHandler_new();
-        org.vantor.nuv.internal.qt.OS.QObject_installEventFilter(canvas, handler);
-        gc = OS.graphicsContext_init(0);
+        makeCanvas(parent, W, H);
 
         int loader = OS.imageLoader_init();
         try {
@@ -168,23 +162,7 @@ final class ImagesPage implements Page {
     }
 
     @Override
-    public boolean event(int handle, int type, int time, int v1, int v2, int v3, int v4, int v5, String text) {
-        if (handle != canvas || type != PAINT) return false;
-        paints++;
-        try {
-            OS.graphicsContext_bindTarget(gc, canvas, WIDGET);
-            try {
-                paint();
-            } finally {
-                OS.graphicsContext_releaseTarget(gc);
-            }
-        } catch (RuntimeException e) {
-            failure = e.toString();
-        }
-        return false;
-    }
-
-    private void paint() {
+    protected void paint() {
         if (font == 0) font = org.vantor.nuv.internal.qt.OS.QApplication_nuv_font_new();
         OS.graphicsContext_setBackgroundColor(gc, 0xffd8dee9, false);
         OS.graphicsContext_fillRect(gc, 0, 0, W, H);
