@@ -13,16 +13,7 @@ import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.CsvSource;
 import org.vantor.nuv.internal.qt.OS;
 
-class ApplicationTest {
-    @BeforeAll
-    static void start() { app(); }
-
-    @BeforeEach
-    void clear() {
-        display.events.clear();
-        display.hook = e -> false;
-    }
-
+class ApplicationTest extends WithApplication {
     @Test
     void oneApplicationPerProcess() {
         int handle = app();

@@ -16,15 +16,12 @@ import org.junit.jupiter.params.provider.ValueSource;
 import org.vantor.nuv.internal.qt.graphics.OS;
 
 /** Pixel arrays drawn straight onto a target: formats, scan directions, manipulations, bounds. */
-class DrawRGBTest {
+class DrawRGBTest extends WithApplication {
     static final int S = 8, WHITE = 0xffffffff, RED = 0xffff0000, GREEN = 0xff00ff00, BLUE = 0xff0000ff,
             BLACK = 0xff000000;
     static final int AT_X = 1, AT_Y = 2;
 
     int image, gc;
-
-    @BeforeAll
-    static void start() { app(); }
 
     @BeforeEach
     void setUp() { bindTo(WHITE); }

@@ -20,15 +20,12 @@ import org.junit.jupiter.params.provider.ValueSource;
 import org.vantor.nuv.internal.qt.OS;
 
 /** Event handlers: what each Qt event sends to Java, and what Java's answer does to it. */
-class EventHandlerTest {
+class EventHandlerTest extends WithApplication {
     static final int KEY_A = 0x41, KEY_B = 0x42, KEY_F1 = 0x01000030;
     static final int SHIFT = 0x02000000, CTRL = 0x04000000, ALT = 0x08000000;
     static final int LEFT = 1, RIGHT = 2, MIDDLE = 4;
 
     int top, widget, handler;
-
-    @BeforeAll
-    static void start() { app(); }
 
     @BeforeEach
     void setUp() {

@@ -9,13 +9,10 @@ import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.Test;
 
 /** A Java exception thrown inside a modal loop ends that loop, innermost first. */
-class ExecStackTest {
+class ExecStackTest extends WithApplication {
     static final class Boom extends RuntimeException {
         Boom(String m) { super(m); }
     }
-
-    @BeforeAll
-    static void start() { app(); }
 
     @AfterEach
     void reset() {

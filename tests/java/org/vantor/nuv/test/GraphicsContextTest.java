@@ -18,15 +18,12 @@ import org.junit.jupiter.params.provider.MethodSource;
 import org.vantor.nuv.internal.qt.graphics.OS;
 
 /** Graphics contexts drawing on images: each primitive and state, read back pixel by pixel. */
-class GraphicsContextTest {
+class GraphicsContextTest extends WithApplication {
     static final int W = 20, H = 20;
     static final int WHITE = 0xffffffff, BLACK = 0xff000000, RED = 0xffff0000, BLUE = 0xff0000ff;
     static final int IMAGE = 2, BUFFER = 3, WIDGET = 1;
 
     int image, gc;
-
-    @BeforeAll
-    static void start() { app(); }
 
     @BeforeEach
     void setUp() {

@@ -13,16 +13,13 @@ import org.junit.jupiter.api.Test;
 import org.vantor.nuv.internal.qt.graphics.OS;
 
 /** Graphics contexts on widgets: bound from Java's paint callback, as Qt 5 allows. */
-class GraphicsWidgetTest {
+class GraphicsWidgetTest extends WithApplication {
     static final int WIDGET = 1, RED = 0xffff0000, BLUE = 0xff0000ff, PAINT = 12;
     static final int CW = 60, CH = 50;
 
     int top, child, handler;
     final List<Throwable> failures = new ArrayList<>();
     int paints;
-
-    @BeforeAll
-    static void start() { app(); }
 
     @BeforeEach
     void setUp() {

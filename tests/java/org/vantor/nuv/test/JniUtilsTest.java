@@ -12,10 +12,7 @@ import org.vantor.nuv.graphics.Point;
 import org.vantor.nuv.graphics.Rectangle;
 import org.vantor.nuv.internal.qt.OS;
 
-class JniUtilsTest {
-    @BeforeAll
-    static void start() { app(); }
-
+class JniUtilsTest extends WithApplication {
     @ParameterizedTest
     @ValueSource(strings = {"", "plain", "\u00e4\u00f6\u00fc \u65e5\u672c \ud83d\ude00", "nul\u0000inside"})
     void stringsSurviveTheRoundTripAsUtf16(String s) {

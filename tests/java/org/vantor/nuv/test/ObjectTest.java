@@ -13,11 +13,8 @@ import org.junit.jupiter.params.provider.CsvSource;
 import org.vantor.nuv.internal.qt.OS;
 
 /** The QObject natives: parenting, deletion, filters, properties and connections by name. */
-class ObjectTest {
+class ObjectTest extends WithApplication {
     private int top;
-
-    @BeforeAll
-    static void start() { app(); }
 
     @BeforeEach
     void setUp() {

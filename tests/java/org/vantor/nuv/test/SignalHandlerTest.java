@@ -21,18 +21,9 @@ import org.junit.jupiter.params.provider.MethodSource;
 import org.vantor.nuv.internal.qt.OS;
 
 /** Signal handlers: how each widgetSignal slot packs a real Qt signal, and where it goes. */
-class SignalHandlerTest {
+class SignalHandlerTest extends WithApplication {
     static final int ID = 4711;
     final List<Integer> senders = new ArrayList<>();
-
-    @BeforeAll
-    static void start() { app(); }
-
-    @BeforeEach
-    void clear() {
-        display.events.clear();
-        display.hook = e -> false;
-    }
 
     @AfterEach
     void deleteSenders() {

@@ -16,11 +16,8 @@ import org.vantor.nuv.graphics.Rectangle;
 import org.vantor.nuv.internal.qt.OS;
 
 /** The QWidget and QPaintDevice natives. */
-class WidgetTest {
+class WidgetTest extends WithApplication {
     private int top;
-
-    @BeforeAll
-    static void start() { app(); }
 
     @BeforeEach
     void setUp() {

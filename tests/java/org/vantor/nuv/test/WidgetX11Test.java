@@ -10,10 +10,7 @@ import org.vantor.nuv.graphics.Rectangle;
 import org.vantor.nuv.internal.qt.OS;
 
 /** What only a real X server shows: window positions on the screen, depth, activation, grabs. */
-class WidgetX11Test {
-    @BeforeAll
-    static void start() { app(); }
-
+class WidgetX11Test extends WithApplication {
     @Test
     void aRealWindowOnTheScreen() {
         int top = OS.QWidget_new(0, 0);
