@@ -8,6 +8,6 @@ if(NOT DEFINED ENV{JAVA_HOME} OR NOT EXISTS "$ENV{JAVA_HOME}/include/jni.h")
 endif()
 set(JAVA_HOME "$ENV{JAVA_HOME}")
 find_package(Java 17 REQUIRED COMPONENTS Development)
-find_package(JNI REQUIRED)
+find_package(JNI REQUIRED COMPONENTS JVM)   # no AWT: the headless JDK has none
 include(UseJava)
 set(ARVEL_JAVA "${JAVA_HOME}/bin/java")
