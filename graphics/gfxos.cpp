@@ -20,28 +20,6 @@ namespace {
 
 GraphicsContext* gcOf(jint handle) { return handles::get<GraphicsContext>(handle); }
 
-// A Java string's UTF-16 characters for the scope; a null string reads as empty.
-class StringChars
-{
-public:
-    StringChars(JNIEnv* env, jstring string)
-        : env(env), string(string), chars(string ? env->GetStringChars(string, nullptr) : nullptr),
-          length_(chars ? env->GetStringLength(string) : 0)
-    {
-        if (string && !chars) throw std::bad_alloc();
-    }
-    ~StringChars() { if (chars) env->ReleaseStringChars(string, chars); }
-    StringChars(const StringChars&) = delete;
-    StringChars& operator=(const StringChars&) = delete;
-    const unsigned short* data() const { return reinterpret_cast<const unsigned short*>(chars); }
-    int length() const { return length_; }
-private:
-    JNIEnv* env;
-    jstring string;
-    const jchar* chars;
-    jsize length_;
-};
-
 template<class Elements> void requireArray(const Elements& elements)
 {
     if (elements.isNull()) throw GfxException(3, "null array");

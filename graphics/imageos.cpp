@@ -91,7 +91,21 @@ template<class T, class JArray> struct ArrayWindow
     std::vector<T> values;
 };
 
+// The int and short image_getRGB forms: rows at offset + i * scanlength, checked against the
+// array before anything is read, written into a window of the array and copied back.
+template<class T, class Native, class JArray, class Read>
+void readRows(JNIEnv* env, JArray array, jint offset, jint scanlength, jint width, jint height, Read&& read)
+{
+    requireArray(array);
+    const Pixmap::Span span = Pixmap::rowSpan(offset, scanlength, width, height);
+    requireInside(span, env->GetArrayLength(array));
+    ArrayWindow<T, JArray> window(env, array, span);
+    read(reinterpret_cast<Native*>(window.values.data()), window.offset(offset));
+    window.commit();
+}
+
 } // namespace
+
 
 extern "C" {
 
@@ -178,13 +192,9 @@ JNIEXPORT void GFX_NATIVE(image_1getRGB__I_3IIIIIII)(JNIEnv* env, jclass, jint h
 {
     graphics(env, [&] {
         Image* image = imageOf(handle);
-        requireArray(argb);
-        const Pixmap::Span span = Pixmap::rowSpan(offset, scanlength, width, height);
-        requireInside(span, env->GetArrayLength(argb));
-        ArrayWindow<jint, jintArray> window(env, argb, span);
-        image->getRgb(reinterpret_cast<int*>(window.values.data()), window.offset(offset), scanlength, x, y,
-                      width, height);
-        window.commit();
+        readRows<jint, int>(env, argb, offset, scanlength, width, height, [&](int* rows, int start) {
+            image->getRgb(rows, start, scanlength, x, y, width, height);
+        });
     });
 }
 
@@ -215,13 +225,9 @@ JNIEXPORT void GFX_NATIVE(image_1getRGB__I_3SIIIIIII)(JNIEnv* env, jclass, jint 
 {
     graphics(env, [&] {
         Image* image = imageOf(handle);
-        requireArray(data);
-        const Pixmap::Span span = Pixmap::rowSpan(offset, scanlength, width, height);
-        requireInside(span, env->GetArrayLength(data));
-        ArrayWindow<jshort, jshortArray> window(env, data, span);
-        image->getRgb(reinterpret_cast<short*>(window.values.data()), window.offset(offset), scanlength, x, y,
-                      width, height, format);
-        window.commit();
+        readRows<jshort, short>(env, data, offset, scanlength, width, height, [&](short* rows, int start) {
+            image->getRgb(rows, start, scanlength, x, y, width, height, format);
+        });
     });
 }
 

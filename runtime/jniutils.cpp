@@ -76,12 +76,8 @@ void JniUtils::leaveExec()
 QString JniUtils::JavaStringToQString(JNIEnv* env, jstring string)
 {
     if (!string) return QString();
-    throwIfPending(env);
-    const jsize length = env->GetStringLength(string);
-    const jchar* chars = env->GetStringChars(string, nullptr);
-    if (!chars) throw std::bad_alloc();
-    AutoReleaseStringChars release(env, string, chars);
-    return QString::fromUtf16(chars, length);
+    const StringChars chars(env, string);
+    return QString::fromUtf16(chars.data(), chars.length());
 }
 
 jstring JniUtils::QStringToJavaString(JNIEnv* env, const QString& string)

@@ -2,6 +2,7 @@
 #define ARVEL_JNIUTILS_H
 
 #include <jni.h>
+#include <new>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -42,6 +43,30 @@ private:
     JNIEnv* env;
     jstring string;
     const jchar* chars;
+};
+
+// A Java string's UTF-16 characters pinned for the scope, without a copy; a null string
+// reads as empty.
+class StringChars
+{
+public:
+    StringChars(JNIEnv* env, jstring string)
+        : chars(pin(env, string)), count(chars ? env->GetStringLength(string) : 0),
+          release(env, string, chars) {}
+    const unsigned short* data() const { return reinterpret_cast<const unsigned short*>(chars); }
+    int length() const { return count; }
+private:
+    static const jchar* pin(JNIEnv* env, jstring string)
+    {
+        if (!string) return nullptr;
+        throwIfPending(env);
+        const jchar* chars = env->GetStringChars(string, nullptr);
+        if (!chars) throw std::bad_alloc();
+        return chars;
+    }
+    const jchar* chars;
+    jsize count;
+    AutoReleaseStringChars release;
 };
 
 // Frees a native buffer on every path; instantiated for the pixel buffers.
