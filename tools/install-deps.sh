@@ -7,6 +7,7 @@ packages=(
   libqt5svg5 qt5-image-formats-plugins
   openjdk-17-jdk-headless junit5 libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
+  xclip trayer qttranslations5-l10n qt5-gtk-platformtheme qttools5-dev-tools
 )
 missing=()
 for p in "${packages[@]}"; do

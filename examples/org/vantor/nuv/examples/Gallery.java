@@ -24,7 +24,8 @@ public final class Gallery {
      * own there; pages that watch their own widgets install a handler of their own.
      */
     static List<Page> pages() {
-        return List.of(new WidgetsPage(), new CanvasPage(), new ImagesPage());
+        return List.of(new WidgetsPage(), new CanvasPage(), new ImagesPage(), new ResourcesPage(),
+                new ListViewsPage(), new ItemWidgetsPage(), new FormPage(), new DialogsPage());
     }
 
     // signal identifiers of the gallery's own signal handlers (the callback's type)
