@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <QValidator>
 
+#include "org_vantor_nuv_internal_qt_OS.h"
 #include "org_vantor_nuv_test_FormProbe.h"
 #include "runtime/frame.h"
 
@@ -32,6 +33,16 @@ JNIEXPORT jdouble FORM_PROBE(textWidth)(JNIEnv* env, jclass, jint h)
 
 JNIEXPORT jint FORM_PROBE(blockCount)(JNIEnv* env, jclass, jint h)
 { return toolkit(env, [&] { return textEdit(h)->document()->blockCount(); }); }
+
+JNIEXPORT jint FORM_PROBE(walkBlocks)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] {
+        int laidOut = 0;
+        for (QTextBlock b = textEdit(h)->document()->lastBlock(); b.isValid(); b = b.previous())
+            laidOut += b.layout() != nullptr;
+        return laidOut;
+    });
+}
 
 JNIEXPORT void FORM_PROBE(clearLayouts)(JNIEnv* env, jclass, jint h)
 {
@@ -110,3 +121,28 @@ JNIEXPORT jintArray FORM_PROBE(range)(JNIEnv* env, jclass, jint h)
 }
 
 } // extern "C"
+
+extern "C" JNIEXPORT jintArray FORM_PROBE(resultOnFailure)(JNIEnv* env, jclass cls, jstring name, jint handle)
+{
+    using Getter = jint (JNICALL*)(JNIEnv*, jclass, jint);
+    static const struct { const char* name; Getter getter; } getters[] = {
+        {"QFrame_frameShape", Java_org_vantor_nuv_internal_qt_OS_QFrame_1frameShape},
+        {"QFrame_frameWidth", Java_org_vantor_nuv_internal_qt_OS_QFrame_1frameWidth},
+    };
+    const QString wanted = JniUtils::JavaStringToQString(env, name);
+    for (const auto& g : getters) {
+        if (wanted != QLatin1String(g.name)) continue;
+        const jint result = g.getter(env, cls, handle);
+        jint code = 0;
+        if (jthrowable pending = env->ExceptionOccurred()) {
+            env->ExceptionClear();
+            jclass type = env->GetObjectClass(pending);
+            code = env->GetIntField(pending, env->GetFieldID(type, "code", "I"));
+            env->DeleteLocalRef(type);
+            env->DeleteLocalRef(pending);
+        }
+        const jint values[2] = {result, code};
+        return JniUtils::NewJavaIntArray(env, values, 2);
+    }
+    return nullptr;
+}

@@ -11,6 +11,8 @@ public final class FormProbe {
 
     public static native double textWidth(int textEdit);
     public static native int blockCount(int textEdit);
+    /** Walks the blocks from the last to the first, as the line helpers do, reading only their layouts. */
+    public static native int walkBlocks(int textEdit);
     /** Drops the lines of every block, as Qt does before it lays a changed document out again. */
     public static native void clearLayouts(int textEdit);
     /** Of the character at the position: {underline 0/1, foreground ARGB, capitalization}. */
@@ -27,6 +29,12 @@ public final class FormProbe {
     public static native int menuBar(int mainWindow);
     public static native int centralWidget(int mainWindow);
     public static native void setScrollWidget(int scrollArea, int widget);
+    /**
+     * Calls the int getter of that name directly and returns {its result, the error code it
+     * reported or 0}, with the error cleared: the value a failing getter returns is invisible
+     * to Java, which sees only the exception.
+     */
+    public static native int[] resultOnFailure(String getter, int handle);
     /** {minimum, maximum} of a scroll bar. */
     public static native int[] range(int scrollBar);
 }
