@@ -14,7 +14,6 @@
 #include <QTextLayout>
 #include <QValidator>
 
-#include "org_vantor_nuv_internal_qt_OS.h"
 #include "org_vantor_nuv_test_FormProbe.h"
 #include "runtime/frame.h"
 
@@ -94,9 +93,6 @@ JNIEXPORT jint FORM_PROBE(layoutCount)(JNIEnv* env, jclass, jint h)
 JNIEXPORT jint FORM_PROBE(rawWindowFlags)(JNIEnv* env, jclass, jint h)
 { return toolkit(env, [&] { return jint(handles::get<QWidget>(h)->windowFlags()); }); }
 
-JNIEXPORT jint FORM_PROBE(newMenuBar)(JNIEnv* env, jclass, jint parent)
-{ return toolkit(env, [&] { return handles::adopt(new QMenuBar(handles::find<QWidget>(parent))); }); }
-
 JNIEXPORT jint FORM_PROBE(menuBar)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] {
@@ -122,27 +118,3 @@ JNIEXPORT jintArray FORM_PROBE(range)(JNIEnv* env, jclass, jint h)
 
 } // extern "C"
 
-extern "C" JNIEXPORT jintArray FORM_PROBE(resultOnFailure)(JNIEnv* env, jclass cls, jstring name, jint handle)
-{
-    using Getter = jint (JNICALL*)(JNIEnv*, jclass, jint);
-    static const struct { const char* name; Getter getter; } getters[] = {
-        {"QFrame_frameShape", Java_org_vantor_nuv_internal_qt_OS_QFrame_1frameShape},
-        {"QFrame_frameWidth", Java_org_vantor_nuv_internal_qt_OS_QFrame_1frameWidth},
-    };
-    const QString wanted = JniUtils::JavaStringToQString(env, name);
-    for (const auto& g : getters) {
-        if (wanted != QLatin1String(g.name)) continue;
-        const jint result = g.getter(env, cls, handle);
-        jint code = 0;
-        if (jthrowable pending = env->ExceptionOccurred()) {
-            env->ExceptionClear();
-            jclass type = env->GetObjectClass(pending);
-            code = env->GetIntField(pending, env->GetFieldID(type, "code", "I"));
-            env->DeleteLocalRef(type);
-            env->DeleteLocalRef(pending);
-        }
-        const jint values[2] = {result, code};
-        return JniUtils::NewJavaIntArray(env, values, 2);
-    }
-    return nullptr;
-}

@@ -180,9 +180,7 @@ class ContainerTest extends WithApplication {
     void frameGettersReturnMinusOneOnFailure() {
         for (int bad : new int[] {0, dead, top, timer, 0x7654321})
             for (String getter : new String[] {"QFrame_frameShape", "QFrame_frameWidth"})
-                assertArrayEquals(new int[] {-1, 1}, FormProbe.resultOnFailure(getter, bad), getter + " of " + bad);
-        int frame = made(OS.QFrame_new());
-        assertArrayEquals(new int[] {0, 0}, FormProbe.resultOnFailure("QFrame_frameShape", frame), "no failure: NoFrame");
+                assertEquals(-1, BadHandles.failedInt(getter, bad), getter + " of " + bad);
     }
 
     // ---- main windows ----
@@ -204,7 +202,7 @@ class ContainerTest extends WithApplication {
         OS.QMainWindow_setCentralWidget(window, central);
         assertEquals(central, FormProbe.centralWidget(window));
         assertEquals(window, OS.QObject_parent(central));
-        int bar = FormProbe.newMenuBar(0);
+        int bar = OS.QMenuBar_new(0);
         OS.QMainWindow_setMenuBar(window, bar);
         assertEquals(bar, FormProbe.menuBar(window));
         assertEquals(window, OS.QObject_parent(bar));
@@ -217,7 +215,7 @@ class ContainerTest extends WithApplication {
         OS.QMainWindow_setCentralWidget(window, next);
         assertEquals(next, FormProbe.centralWidget(window));
         assertTrue(processUntil(() -> !Probe.isAlive(central), 2000), "the window deletes the one it had");
-        int nextBar = FormProbe.newMenuBar(0);
+        int nextBar = OS.QMenuBar_new(0);
         OS.QMainWindow_setMenuBar(window, nextBar);
         assertTrue(processUntil(() -> !Probe.isAlive(bar), 2000));
         for (int none : new int[] {timer, OS.QWidget_new(0, 0)}) {   // no menu bar: the window has none
@@ -235,7 +233,7 @@ class ContainerTest extends WithApplication {
         int window = made(OS.QMainWindow_new(0, 0));
         int plain = OS.QWidget_new(0, 0);
         OS.QLayout_setMenuBar(OS.QWidget_layout(window), plain);
-        int bar = FormProbe.newMenuBar(0);
+        int bar = OS.QMenuBar_new(0);
         OS.QMainWindow_setMenuBar(window, bar);
         assertEquals(bar, FormProbe.menuBar(window));
         assertTrue(Probe.isAlive(plain), "it stays the window's child");

@@ -25,16 +25,9 @@ public final class FormProbe {
     public static native int layoutMenuBar(int layout);
     public static native int layoutCount(int layout);
     public static native int rawWindowFlags(int widget);
-    public static native int newMenuBar(int parent);
     public static native int menuBar(int mainWindow);
     public static native int centralWidget(int mainWindow);
     public static native void setScrollWidget(int scrollArea, int widget);
-    /**
-     * Calls the int getter of that name directly and returns {its result, the error code it
-     * reported or 0}, with the error cleared: the value a failing getter returns is invisible
-     * to Java, which sees only the exception.
-     */
-    public static native int[] resultOnFailure(String getter, int handle);
     /** {minimum, maximum} of a scroll bar. */
     public static native int[] range(int scrollBar);
 }
