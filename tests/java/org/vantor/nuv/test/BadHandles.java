@@ -24,4 +24,22 @@ final class BadHandles {
             }
         }
     }
+
+    private static int pendingValue(long outcome, String method, int handle) {
+        assertEquals(1L, outcome >>> 32, method + "(" + handle + ") reports a failure");
+        return (int) outcome;
+    }
+
+    /** What an int native returns while it reports a failure for that handle. */
+    static int failedInt(String method, int handle) {
+        return pendingValue(FailureProbe.intResult(method, handle), method, handle);
+    }
+
+    static int failedInt(String method, int handle, int argument) {
+        return pendingValue(FailureProbe.intResult2(method, handle, argument), method, handle);
+    }
+
+    static boolean failedBoolean(String method, int handle) {
+        return pendingValue(FailureProbe.booleanResult(method, handle), method, handle) != 0;
+    }
 }

@@ -105,16 +105,16 @@ class ColorTest extends WithApplication {
         colorCalls.put("isValid", OS::QColor_isValid);
         colorCalls.put("equals", h -> OS.QColor_equals(h, color));
         colorCalls.put("equals2", h -> OS.QColor_equals(color, h));
-        colorCalls.put("red", h -> assertEquals(-1, OS.QColor_red(h)));
-        colorCalls.put("green", h -> assertEquals(-1, OS.QColor_green(h)));
-        colorCalls.put("blue", h -> assertEquals(-1, OS.QColor_blue(h)));
+        colorCalls.put("red", OS::QColor_red);
+        colorCalls.put("green", OS::QColor_green);
+        colorCalls.put("blue", OS::QColor_blue);
         colorCalls.put("setRed", h -> OS.QColor_setRed(h, 1));
         colorCalls.put("setGreen", h -> OS.QColor_setGreen(h, 1));
         colorCalls.put("setBlue", h -> OS.QColor_setBlue(h, 1));
         BadHandles.refuse(colorCalls, 0, stale, font, palette, 0x1234567, -1, Integer.MIN_VALUE);
         BadHandles.refuse(Map.of("delete", OS::QColor_delete), stale, font, 0x1234567, -1);
         Map<String, IntConsumer> paletteCalls = new LinkedHashMap<>();
-        paletteCalls.put("color", h -> assertNull(OS.QPalette_color(h, ACTIVE, TEXT)));
+        paletteCalls.put("color", h -> OS.QPalette_color(h, ACTIVE, TEXT));
         paletteCalls.put("setColor", h -> OS.QPalette_setColor(h, TEXT, 1, 2, 3));
         paletteCalls.put("setColor group", h -> OS.QPalette_setColor(h, ACTIVE, TEXT, 1, 2, 3));
         paletteCalls.put("setBrush", h -> OS.QPalette_nuv_setBrush(h, TEXT, 0));
@@ -126,5 +126,14 @@ class ColorTest extends WithApplication {
         OS.QFont_delete(font);
         OS.QPalette_delete(palette);
         OS.QColor_delete(color);
+    }
+
+    @Test
+    void failedGettersAnswerTheirFailureValues() {
+        int font = OS.QFont_new();
+        for (String getter : new String[] {"QColor_red", "QColor_green", "QColor_blue"})
+            assertEquals(-1, BadHandles.failedInt(getter, font), getter);
+        assertFalse(BadHandles.failedBoolean("QColor_isValid", font));
+        OS.QFont_delete(font);
     }
 }

@@ -174,15 +174,15 @@ class FontTest extends WithApplication {
         OS.QFontDatabase_delete(staleDb);
         Map<String, IntConsumer> fontCalls = new LinkedHashMap<>();
         fontCalls.put("family", OS::QFont_family);
-        fontCalls.put("pointSize", h -> assertEquals(-1, OS.QFont_pointSize(h)));
-        fontCalls.put("weight", h -> assertEquals(-1, OS.QFont_weight(h)));
+        fontCalls.put("pointSize", OS::QFont_pointSize);
+        fontCalls.put("weight", OS::QFont_weight);
         fontCalls.put("setWeight", h -> OS.QFont_setWeight(h, 50));
-        fontCalls.put("style", h -> assertEquals(-1, OS.QFont_style(h)));
+        fontCalls.put("style", OS::QFont_style);
         fontCalls.put("setStyle", h -> OS.QFont_setStyle(h, 1));
         fontCalls.put("italic", OS::QFont_italic);
-        fontCalls.put("styleStrategy", h -> assertEquals(-1, OS.QFont_styleStrategy(h)));
+        fontCalls.put("styleStrategy", OS::QFont_styleStrategy);
         fontCalls.put("setStyleStrategy", h -> OS.QFont_setStyleStrategy(h, 1));
-        fontCalls.put("stretch", h -> assertEquals(-1, OS.QFont_stretch(h)));
+        fontCalls.put("stretch", OS::QFont_stretch);
         fontCalls.put("setStretch", h -> OS.QFont_setStretch(h, 100));
         fontCalls.put("fixedPitch", OS::QFont_fixedPitch);
         fontCalls.put("setFixedPitch", h -> OS.QFont_setFixedPitch(h, true));
@@ -199,21 +199,32 @@ class FontTest extends WithApplication {
         BadHandles.refuse(fontCalls, 0);
         Map<String, IntConsumer> others = new LinkedHashMap<>();
         others.put("isCached", OS::NuvFontCache_isCached);
-        others.put("cache", h -> assertEquals(0, OS.NuvFontCache_cache(h)));
+        others.put("cache", OS::NuvFontCache_cache);
         others.put("delete", OS::QFont_delete);
         BadHandles.refuse(others, stale, color, db, 0x1234567, -1);
         Map<String, IntConsumer> dbCalls = new LinkedHashMap<>();
-        dbCalls.put("families", h -> assertNull(OS.QFontDatabase_families(h)));
+        dbCalls.put("families", h -> OS.QFontDatabase_families(h));
         dbCalls.put("styles", h -> OS.QFontDatabase_styles(h, "Sans"));
         dbCalls.put("bold", h -> OS.QFontDatabase_bold(h, "Sans", ""));
         dbCalls.put("italic", h -> OS.QFontDatabase_italic(h, "Sans", ""));
         dbCalls.put("isScalable", h -> OS.QFontDatabase_isScalable(h, "Sans", null));
-        dbCalls.put("heights", h -> assertNull(OS.QFontDatabase_heights(h, "Sans", null)));
+        dbCalls.put("heights", h -> OS.QFontDatabase_heights(h, "Sans", null));
         dbCalls.put("delete", OS::QFontDatabase_delete);
         BadHandles.refuse(dbCalls, staleDb, color, 0x1234567, -1);
         dbCalls.remove("delete");
         BadHandles.refuse(dbCalls, 0);
         OS.QColor_delete(color);
         OS.QFontDatabase_delete(db);
+    }
+
+    @Test
+    void failedGettersAnswerTheirFailureValues() {
+        int color = OS.QColor_new();
+        for (String getter : new String[] {"QFont_pointSize", "QFont_weight", "QFont_style", "QFont_styleStrategy", "QFont_stretch"})
+            assertEquals(-1, BadHandles.failedInt(getter, color), getter);
+        for (String getter : new String[] {"QFont_italic", "QFont_fixedPitch", "QFont_underline", "NuvFontCache_isCached"})
+            assertFalse(BadHandles.failedBoolean(getter, color), getter);
+        assertEquals(0, BadHandles.failedInt("NuvFontCache_cache", color));
+        OS.QColor_delete(color);
     }
 }

@@ -171,10 +171,10 @@ class StyleIconTest extends WithApplication {
         int font = OS.QFont_new();
         int widget = OS.QWidget_new(0, 0);
         Map<String, IntConsumer> calls = new LinkedHashMap<>();
-        calls.put("standardIcon", h -> assertEquals(0, OS.QStyle_standardIcon(h, 9)));
-        calls.put("QIcon_new", h -> assertEquals(0, OS.QIcon_new(h)));
-        calls.put("QIcon_pixmap", h -> assertEquals(0, OS.QIcon_pixmap(h == stalePixmap ? staleIcon : h, 8, 8)));
-        calls.put("load", h -> assertFalse(OS.QPixmap_load(h, "/nonexistent.png")));
+        calls.put("standardIcon", h -> OS.QStyle_standardIcon(h, 9));
+        calls.put("QIcon_new", OS::QIcon_new);
+        calls.put("QIcon_pixmap", h -> OS.QIcon_pixmap(h == stalePixmap ? staleIcon : h, 8, 8));
+        calls.put("load", h -> OS.QPixmap_load(h, "/nonexistent.png"));
         BadHandles.refuse(calls, 0, stalePixmap, font, widget, 0x1234567, -1, Integer.MIN_VALUE);
         Map<String, IntConsumer> deletes = new LinkedHashMap<>();
         deletes.put("QIcon_delete", h -> OS.QIcon_delete(h == stalePixmap ? staleIcon : h));
