@@ -60,6 +60,8 @@ bool SlotCallback::mayCall() const
     return served && sender() == served && senderSignalIndex() == destroyedSignalIndex();
 }
 
+void SlotCallback::reparented() { parentHandle = handles::of(parent()); }
+
 bool SlotCallback::callJava(const int& value1, const int& value2, const int& value3,
                             const int& value4, const int& value5, jstring text)
 {
