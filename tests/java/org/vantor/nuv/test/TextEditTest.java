@@ -146,6 +146,22 @@ class TextEditTest extends WithApplication {
     }
 
     @Test
+    void aLongDocumentIsCountedAsFarAsQtHasLaidItOut() {
+        int blocks = 4000;
+        OS.QTextEdit_setPlainText(edit, paragraphs(blocks));
+        // Qt lays the first part out now and the rest later, on its timer
+        int atOnce = OS.QTextEdit_nuv_getLineCount(edit);
+        assertTrue(atOnce >= blocks, "every block counts at least one line: " + atOnce);
+        // the caret made visible at the end needs the whole document laid out
+        OS.QTextEdit_nuv_setCursorPosition(edit, OS.QTextEdit_nuv_getCharCount(edit), true);
+        int all = OS.QTextEdit_nuv_getLineCount(edit);
+        assertTrue(all > atOnce, atOnce + " lines at once, " + all + " when laid out");
+        assertEquals(all - 1, OS.QTextEdit_nuv_getCaretLineNumber(edit), "the caret on the last line");
+        processEvents();
+        assertEquals(all, OS.QTextEdit_nuv_getLineCount(edit));
+    }
+
+    @Test
     void theTopIndexCountsALineHalfScrolledAwayAsGone() {
         OS.QTextEdit_setPlainText(edit, paragraphs(12));
         // a font whose lines are an even number of pixels high, so that half a line is whole
