@@ -90,7 +90,7 @@ JNIEXPORT void OS_NATIVE(QTreeWidget_1clear)(JNIEnv* env, jclass, jint handle)
 
 JNIEXPORT void OS_NATIVE(QTreeWidget_1setColumnCount)(JNIEnv* env, jclass, jint handle, jint columns)
 {
-    toolkit(env, [&] { tree(handle)->setColumnCount(columns); });
+    toolkit(env, [&] { tree(handle)->setColumnCount(countQtHolds(columns)); });
 }
 
 JNIEXPORT void OS_NATIVE(QTreeWidget_1addTopLevelItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
