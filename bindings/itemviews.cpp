@@ -176,7 +176,11 @@ JNIEXPORT void OS_NATIVE(QAbstractItemView_1setIconSize)(JNIEnv* env, jclass, ji
 
 JNIEXPORT void OS_NATIVE(QAbstractItemView_1nuv_1removeRows)(JNIEnv* env, jclass, jint v, jint row, jint count)
 {
-    toolkit(env, [&] { view(v)->model()->removeRows(row, count, QModelIndex()); });
+    toolkit(env, [&] {
+        QAbstractItemModel* model = view(v)->model();
+        // Models check row + count in int arithmetic: a range past the last int wraps and passes.
+        if (qint64(row) + count <= model->rowCount()) model->removeRows(row, count, QModelIndex());
+    });
 }
 
 // ---- QListView ----
