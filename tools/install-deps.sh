@@ -8,6 +8,7 @@ packages=(
   openjdk-17-jdk-headless junit5 libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   xclip trayer qttranslations5-l10n qt5-gtk-platformtheme qttools5-dev-tools
+  locales   # localedef: the time-editor suite makes a German locale for a child JVM
 )
 missing=()
 for p in "${packages[@]}"; do
