@@ -17,7 +17,7 @@ public final class OS {
     private OS() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        NativeLibrary.load();
     }
 
     // ---- application, event loop, timers ----

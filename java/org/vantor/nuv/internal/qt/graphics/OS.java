@@ -16,7 +16,7 @@ public final class OS {
     private OS() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     // ---- graphics context ----
