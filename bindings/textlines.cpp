@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QWidget>
 
 namespace Java { namespace Arvel { namespace textlines {
 
@@ -106,8 +107,10 @@ QSize layoutSize(QTextDocument* document, int width)
     // measurement. The width is put back before the editor could hear of it.
     const QSignalBlocker quiet(document->documentLayout());
     const qreal textWidth = document->textWidth();
+    // Qt lays text out in 26.6 fixed point: a width past 2^25 pixels overflows into a negative
+    // one. No widget is wider than QWIDGETSIZE_MAX, so no hint needs more.
     if (width < 0) document->adjustSize();
-    else document->setTextWidth(width);
+    else document->setTextWidth(qMin(width, QWIDGETSIZE_MAX));
     const QSizeF size = document->size();
     document->setTextWidth(textWidth);
     return QSize(qRound(size.width()), qRound(size.height()));

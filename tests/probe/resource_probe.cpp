@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QVector>
+#include <QWidget>
 
 #include "org_vantor_nuv_test_ResourceProbe.h"
 #include "runtime/frame.h"
@@ -62,6 +63,11 @@ JNIEXPORT jintArray RESOURCE_PROBE(fontSizes)(JNIEnv* env, jclass, jint font)
         const int values[2] = {f->pixelSize(), qRound(f->pointSizeF() * 10)};
         return JniUtils::NewJavaIntArray(env, values, 2);
     });
+}
+
+JNIEXPORT jintArray RESOURCE_PROBE(widgetPixels)(JNIEnv* env, jclass, jint widget)
+{
+    return toolkit(env, [&] { return pixels(env, handles::get<QWidget>(widget)->grab()); });
 }
 
 } // extern "C"

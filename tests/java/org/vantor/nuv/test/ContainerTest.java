@@ -282,6 +282,12 @@ class ContainerTest extends WithApplication {
         OS.QScrollBar_setValue(h, 40);
         Point at = OS.QWidget_pos(content);
         assertArrayEquals(new int[] {-40, -100}, new int[] {at.x, at.y});
+        int handler = OS.SignalHandler_new(v, null, 6002);
+        assertTrue(OS.QObject_connect(v, "valueChanged(int)", handler, "widgetSignal(int)", 0));
+        OS.QScrollBar_setValue(v, 30);
+        OS.QScrollBar_setValue(v, 30);
+        assertEquals(1, display.ofType(v, 6002).size(), "one valueChanged per change");
+        assertEquals(30, display.ofType(v, 6002).get(0).v1);
         OS.QScrollBar_setValue(v, Integer.MAX_VALUE);
         assertEquals(FormProbe.range(v)[1], OS.QScrollBar_value(v), "held to the range");
         OS.QScrollBar_setValue(v, -5);

@@ -71,6 +71,18 @@ class LineEditTest extends WithApplication {
     }
 
     @Test
+    void textChangedCarriesTheTextThroughTheStringSlot() {
+        int handler = OS.SignalHandler_new(edit, null, 6001);
+        assertTrue(OS.QObject_connect(edit, "textChanged(QString)", handler, "widgetSignal(QString)", 0));
+        OS.QLineEdit_setText(edit, "ab");
+        OS.QLineEdit_insert(edit, "\u00e9");
+        OS.QLineEdit_setText(edit, null);
+        List<String> texts = new ArrayList<>();
+        for (Display.Event e : display.ofType(edit, 6001)) texts.add(e.text);
+        assertEquals(List.of("ab", "ab\u00e9", ""), texts, "an empty text arrives as an empty string, never null");
+    }
+
+    @Test
     void cutCopyAndReadOnly() {
         OS.QLineEdit_setText(edit, "keep cut");
         OS.QLineEdit_setSelection(edit, 5, 3);

@@ -146,6 +146,22 @@ class TextEditTest extends WithApplication {
     }
 
     @Test
+    void aLongDocumentIsCountedAsFarAsQtHasLaidItOut() {
+        int blocks = 4000;
+        OS.QTextEdit_setPlainText(edit, paragraphs(blocks));
+        // Qt lays the first part out now and the rest later, on its timer
+        int atOnce = OS.QTextEdit_nuv_getLineCount(edit);
+        assertTrue(atOnce >= blocks, "every block counts at least one line: " + atOnce);
+        // the caret made visible at the end needs the whole document laid out
+        OS.QTextEdit_nuv_setCursorPosition(edit, OS.QTextEdit_nuv_getCharCount(edit), true);
+        int all = OS.QTextEdit_nuv_getLineCount(edit);
+        assertTrue(all > atOnce, atOnce + " lines at once, " + all + " when laid out");
+        assertEquals(all - 1, OS.QTextEdit_nuv_getCaretLineNumber(edit), "the caret on the last line");
+        processEvents();
+        assertEquals(all, OS.QTextEdit_nuv_getLineCount(edit));
+    }
+
+    @Test
     void theTopIndexCountsALineHalfScrolledAwayAsGone() {
         OS.QTextEdit_setPlainText(edit, paragraphs(12));
         // a font whose lines are an even number of pixels high, so that half a line is whole
@@ -324,6 +340,15 @@ class TextEditTest extends WithApplication {
         Point wide = OS.QTextEdit_nuv_preferredClientSize(edit, 100000);
         assertTrue(narrow.y > natural.y && natural.x > 80, natural + " against " + narrow);
         assertEquals(100000, wide.x, "as wide as asked");
+        // past 2^25 pixels Qt's fixed-point layout would overflow into a negative width
+        for (int huge : new int[] {16777215, 1 << 25, 1 << 26, Integer.MAX_VALUE}) {
+            Point p = OS.QTextEdit_nuv_preferredClientSize(edit, huge);
+            assertArrayEquals(new int[] {16777215, wide.y}, new int[] {p.x, p.y}, "hint " + huge);
+        }
+        Point none = OS.QTextEdit_nuv_preferredClientSize(edit, 0);
+        assertTrue(none.y > narrow.y, "a zero width breaks at every chance: " + none);
+        assertEquals(natural.x, OS.QTextEdit_nuv_preferredClientSize(edit, Integer.MIN_VALUE).x, "any negative hint is none");
+        assertEquals(width, FormProbe.textWidth(edit));
         assertEquals(new CaretLines(edit).count(), OS.QTextEdit_nuv_getLineCount(edit), "laid out at the editor's width again");
     }
 

@@ -17,4 +17,6 @@ public final class ResourceProbe {
     public static native int[] paletteBrush(int palette, int group, int role);
     // QFont::pixelSize and QFont::pointSizeF * 10 of a font
     public static native int[] fontSizes(int font);
+    // width, height and the ARGB pixels of what the widget paints (QWidget::grab)
+    public static native int[] widgetPixels(int widget);
 }
