@@ -55,7 +55,8 @@ bool SlotCallback::mayCall() const
 {
     if (!parentHandle) return false;
     QObject* served = parent();
-    if (served && handles::find<QObject>(parentHandle) == served) return true;
+    const HandleTable::Entry* e = HandleTable::entryOf(parentHandle, HandleTable::kindOf<QObject>());
+    if (served && e && e->pointer == served) return true;
     return served && sender() == served && senderSignalIndex() == destroyedSignalIndex();
 }
 
