@@ -101,7 +101,7 @@ final class FormPage implements Page {
         OS.QAbstractButton_setText(radio, "Radio");
         int other = OS.QRadioButton_new();
         OS.QAbstractButton_setText(other, "Other");
-        row(26, new int[] {push, check, radio, other}, new int[] {3, 3, 3, 3});
+        row(24, new int[] {push, check, radio, other}, new int[] {3, 3, 3, 3});
         OS.QAbstractButton_click(radio);   // the buttons of a row are siblings: auto-exclusive radios
         OS.QAbstractButton_click(push);
     }
@@ -130,7 +130,7 @@ final class FormPage implements Page {
         fixedCombo = OS.QComboBox_new();
         OS.QComboBox_nuv_setItems(fixedCombo, new String[] {"Small", "Medium", "Large"});
         OS.QComboBox_setCurrentIndex(fixedCombo, 2);
-        row(26, new int[] {picture, editableCombo, fixedCombo}, new int[] {1, 3, 3});
+        row(24, new int[] {picture, editableCombo, fixedCombo}, new int[] {1, 3, 3});
     }
 
     private void editors() {
@@ -147,7 +147,7 @@ final class FormPage implements Page {
 
         textEdit = OS.QTextEdit_new();
         OS.QTextEdit_setPlainText(textEdit, TEXT);
-        fixHeight(textEdit, 66);
+        fixHeight(textEdit, 52);
         OS.QLayout_addWidget(layout, textEdit);
     }
 
@@ -162,8 +162,8 @@ final class FormPage implements Page {
         OS.QOffsetTimeEdit_setMinimum(duration, -86399);
         OS.QOffsetTimeEdit_setMaximum(duration, 86399);
         OS.QOffsetTimeEdit_setOffset(duration, -(3600 + 2 * 60 + 5));
-        row(26, new int[] {date, time}, new int[] {1, 1});
-        row(26, new int[] {dateTime, duration}, new int[] {3, 2});
+        row(24, new int[] {date, time}, new int[] {1, 1});
+        row(24, new int[] {dateTime, duration}, new int[] {2, 1});
     }
 
     private static String text(int timeEdit) {
