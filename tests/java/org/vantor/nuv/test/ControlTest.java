@@ -169,15 +169,20 @@ class ControlTest extends WithApplication {
     void iconsAreIconHandlesAndAnEmptyIconClears() {
         int button = keep(OS.QPushButton_new());
         int red = WidgetProbe.newIcon(0xffff0000);
-        int empty = ControlsProbe.newEmptyIcon();
+        int empty = OS.QIcon_new();
+        int deleted = OS.QIcon_new();
+        OS.QIcon_delete(deleted);
         OS.QAbstractButton_setIcon(button, red);
         assertTrue(ControlsProbe.buttonHasIcon(button));
         OS.QAbstractButton_setIcon(button, empty);
         assertFalse(ControlsProbe.buttonHasIcon(button));
         OS.QAbstractButton_setIcon(button, red);
-        for (int bad : new int[] {0, button, 0x7ffe1234, -5})
+        for (int bad : new int[] {0, deleted, button, 0x7ffe1234, -5})
             expectError(1, () -> OS.QAbstractButton_setIcon(button, bad));
         assertTrue(ControlsProbe.buttonHasIcon(button), "a bad icon changes nothing");
+        OS.QIcon_delete(red);
+        OS.QIcon_delete(empty);
+        assertTrue(ControlsProbe.buttonHasIcon(button), "the button keeps its own copy");
         OS.QAbstractButton_setIconSize(button, 24, 18);
         assertEquals(24 << 16 | 18, ControlsProbe.buttonIconSize(button));
     }
