@@ -1,0 +1,90 @@
+// Test-only natives for the dialog and desktop suites: key events, colours and fonts by
+// handle, translators, and reads that no binding offers.
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QFont>
+#include <QKeyEvent>
+#include <QList>
+#include <QSystemTrayIcon>
+#include <QTranslator>
+#include <QWidget>
+
+#include "org_vantor_nuv_test_DialogsProbe.h"
+#include "runtime/frame.h"
+
+using namespace Java::Arvel;
+
+#define DIALOGS_PROBE(name) JNICALL Java_org_vantor_nuv_test_DialogsProbe_##name
+
+namespace {
+QList<QTranslator*> translators;
+}
+
+extern "C" {
+
+JNIEXPORT void DIALOGS_PROBE(postKey)(JNIEnv* env, jclass, jint widget, jint type, jint key, jint modifiers, jstring text)
+{
+    toolkit(env, [&] {
+        QCoreApplication::postEvent(handles::get<QObject>(widget),
+                                    new QKeyEvent(QEvent::Type(type), key, Qt::KeyboardModifiers(modifiers),
+                                                  JniUtils::JavaStringToQString(env, text)));
+    });
+}
+
+JNIEXPORT jint DIALOGS_PROBE(newColor)(JNIEnv* env, jclass, jint argb)
+{ return toolkit(env, [&] { return handles::adopt(new QColor(QColor::fromRgba(QRgb(argb)))); }); }
+
+JNIEXPORT jint DIALOGS_PROBE(colorArgb)(JNIEnv* env, jclass, jint color)
+{ return toolkit(env, [&] { return jint(handles::get<QColor>(color)->rgba()); }); }
+
+JNIEXPORT void DIALOGS_PROBE(deleteColor)(JNIEnv* env, jclass, jint color)
+{ toolkit(env, [&] { delete handles::take<QColor>(color); }); }
+
+JNIEXPORT jstring DIALOGS_PROBE(fontDescription)(JNIEnv* env, jclass, jint font)
+{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, handles::get<QFont>(font)->toString()); }); }
+
+JNIEXPORT jstring DIALOGS_PROBE(defaultFontDescription)(JNIEnv* env, jclass)
+{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, QFont().toString()); }); }
+
+JNIEXPORT void DIALOGS_PROBE(deleteFont)(JNIEnv* env, jclass, jint font)
+{ toolkit(env, [&] { delete handles::take<QFont>(font); }); }
+
+JNIEXPORT jboolean DIALOGS_PROBE(installTranslator)(JNIEnv* env, jclass, jstring file)
+{
+    return toolkit(env, [&] {
+        QTranslator* translator = new QTranslator();
+        if (!translator->load(JniUtils::JavaStringToQString(env, file))) {
+            delete translator;
+            return false;
+        }
+        QCoreApplication::installTranslator(translator);
+        translators.append(translator);
+        return true;
+    });
+}
+
+JNIEXPORT void DIALOGS_PROBE(removeTranslators)(JNIEnv* env, jclass)
+{
+    toolkit(env, [&] {
+        for (QTranslator* t : translators) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        translators.clear();
+    });
+}
+
+JNIEXPORT jstring DIALOGS_PROBE(objectName)(JNIEnv* env, jclass, jint object)
+{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, handles::get<QObject>(object)->objectName()); }); }
+
+JNIEXPORT jintArray DIALOGS_PROBE(trayIconGeometry)(JNIEnv* env, jclass, jint tray)
+{
+    return toolkit(env, [&] {
+        const QRect r = handles::get<QSystemTrayIcon>(tray)->geometry();
+        const int values[4] = {r.x(), r.y(), r.width(), r.height()};
+        return JniUtils::NewJavaIntArray(env, values, 4);
+    });
+}
+
+} // extern "C"
