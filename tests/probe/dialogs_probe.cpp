@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFont>
 #include <QKeyEvent>
 #include <QList>
@@ -19,6 +20,7 @@ using namespace Java::Arvel;
 
 namespace {
 QList<QTranslator*> translators;
+int rejectionCount = 0;
 }
 
 extern "C" {
@@ -74,6 +76,11 @@ JNIEXPORT void DIALOGS_PROBE(removeTranslators)(JNIEnv* env, jclass)
         translators.clear();
     });
 }
+
+JNIEXPORT void DIALOGS_PROBE(watchRejections)(JNIEnv* env, jclass, jint dialog)
+{ toolkit(env, [&] { QObject::connect(handles::get<QDialog>(dialog), &QDialog::rejected, [] { ++rejectionCount; }); }); }
+
+JNIEXPORT jint DIALOGS_PROBE(rejections)(JNIEnv*, jclass) { return rejectionCount; }
 
 JNIEXPORT jstring DIALOGS_PROBE(objectName)(JNIEnv* env, jclass, jint object)
 { return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, handles::get<QObject>(object)->objectName()); }); }

@@ -1,7 +1,9 @@
 package org.vantor.nuv.test;
 
 import java.util.ArrayDeque;
+import java.util.ArrayList;
 import java.util.Deque;
+import java.util.List;
 import org.vantor.nuv.internal.qt.OS;
 
 /**
@@ -21,14 +23,22 @@ final class ModalDriver implements AutoCloseable {
     }
 
     private final Deque<Step> steps = new ArrayDeque<>();
-    private final int timer;
+    // Qt does not fire a timer again while its own timeout is being delivered, so a dialog
+    // opened by an action (a nested loop inside that delivery) is served by a timer of its own.
+    private final List<Integer> timers = new ArrayList<>();
+    private int depth;
     int ticks;
 
     ModalDriver() {
-        timer = OS.QTimer_new();
+        addTimer();
+    }
+
+    private void addTimer() {
+        int timer = OS.QTimer_new();
         int handler = OS.SignalHandler_new(timer, this, 7001);
         if (!OS.QObject_connect(timer, "timeout()", handler, "widgetSignal()", 0)) throw new IllegalStateException();
         OS.QTimer_start(timer, 15);
+        timers.add(timer);
     }
 
     /** When a window of that title has the focus: act on it. Steps run in the order given. */
@@ -49,12 +59,17 @@ final class ModalDriver implements AutoCloseable {
         int window = OS.QWidget_window(focus);
         if (!next.title.equals(OS.QWidget_windowTitle(window))) return false;
         steps.remove();
-        next.action.act(focus, window);
+        if (++depth == timers.size()) addTimer();
+        try {
+            next.action.act(focus, window);
+        } finally {
+            depth--;
+        }
         return false;
     }
 
     @Override
     public void close() {
-        OS.QObject_delete(timer);
+        for (int timer : timers) OS.QObject_delete(timer);
     }
 }

@@ -22,6 +22,9 @@ public final class DialogsProbe {
     public static native boolean installTranslator(String file);
     public static native void removeTranslators();
     public static native String objectName(int object);
+    /** Counts the dialog's rejected() signals in one count for the process, read by rejections(). */
+    public static native void watchRejections(int dialog);
+    public static native int rejections();
     /** x, y, width, height of the tray icon on the screen. */
     public static native int[] trayIconGeometry(int tray);
 }
