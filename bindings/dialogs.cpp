@@ -284,10 +284,13 @@ JNIEXPORT void OS_NATIVE(QDialog_1nuv_1closeDialogs)(JNIEnv* env, jclass, jint p
 JNIEXPORT jstring OS_NATIVE(QDialogButtonBox_1tr)(JNIEnv* env, jclass, jstring text)
 {
     return toolkit(env, [&] {
-        const QByteArray source = string(env, text).toLatin1();
+        // Qt 5 reads source texts as UTF-8: an 8-bit Latin-1 key would come back garbled
+        // for any text beyond ASCII when nothing translates it.
+        const QString original = string(env, text);
+        const QByteArray source = original.toUtf8();
         // Qt 5 keeps the standard buttons' texts in the platform theme's context.
         QString translated = QCoreApplication::translate("QPlatformTheme", source.constData());
-        if (translated == QString::fromUtf8(source)) translated = QDialogButtonBox::tr(source.constData());
+        if (translated == original) translated = QDialogButtonBox::tr(source.constData());
         return javaString(env, translated);
     });
 }

@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProgressBar>
 #include <QList>
 #include <QSystemTrayIcon>
 #include <QTranslator>
@@ -31,6 +34,29 @@ JNIEXPORT void DIALOGS_PROBE(postKey)(JNIEnv* env, jclass, jint widget, jint typ
         QCoreApplication::postEvent(handles::get<QObject>(widget),
                                     new QKeyEvent(QEvent::Type(type), key, Qt::KeyboardModifiers(modifiers),
                                                   JniUtils::JavaStringToQString(env, text)));
+    });
+}
+
+JNIEXPORT void DIALOGS_PROBE(postMouse)(JNIEnv* env, jclass, jint widget, jint type)
+{
+    toolkit(env, [&] {
+        QWidget* w = handles::get<QWidget>(widget);
+        const QPointF at(w->width() / 2, w->height() / 2);
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::Type(type), at, w->mapToGlobal(at.toPoint()),
+                                                      Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                                                      Qt::NoModifier));
+    });
+}
+
+JNIEXPORT jint DIALOGS_PROBE(newProgressBar)(JNIEnv* env, jclass)
+{ return toolkit(env, [&] { return handles::adopt(new QProgressBar()); }); }
+
+JNIEXPORT jint DIALOGS_PROBE(newPixmap)(JNIEnv* env, jclass, jint size)
+{
+    return toolkit(env, [&] {
+        QPixmap* pixmap = new QPixmap(size, size);
+        pixmap->fill(Qt::red);
+        return handles::adopt(pixmap);
     });
 }
 

@@ -142,6 +142,31 @@ class ModalDialogsTest extends WithApplication {
                 "a value outside Qt's first range is kept");
     }
 
+    static long millisOf(Runnable call) {
+        long start = System.nanoTime();
+        call.run();
+        return (System.nanoTime() - start) / 1_000_000;
+    }
+
+    @Test
+    void timedBoxEndsByItselfAfterThreeSeconds() {
+        int pixmap = DialogsProbe.newPixmap(32);
+        long millis = millisOf(() -> OS.QMessageBox_nuv_execTimer(2, "Timed", "wait", shell, "timed", 0, 2, pixmap));
+        // Qt runs timers of 2 s and more as coarse timers, within 5 % of their interval
+        assertTrue(millis >= 2850 && millis < 4500, millis + " ms");
+    }
+
+    @Test
+    void timedBoxEndsAtOnceOnAKeyPressOrAMouseRelease() {
+        driver.when("Timed", (focus, box) -> DialogsProbe.postKey(box, 6, 'Q', 0, "q"))
+              .when("Timed", (focus, box) -> DialogsProbe.postMouse(box, 2))       // a press alone does not
+              .when("Timed", (focus, box) -> DialogsProbe.postMouse(box, 3));
+        long key = millisOf(() -> OS.QMessageBox_nuv_execTimer(1, "Timed", "t", shell, "timed", 0, 2, 0));
+        long mouse = millisOf(() -> OS.QMessageBox_nuv_execTimer(1, "Timed", "t", shell, "timed", 0, 2, 0));
+        assertTrue(key < 2000, "key: " + key + " ms");
+        assertTrue(mouse < 2000, "mouse: " + mouse + " ms");
+    }
+
     // ---- every modal method ends cancelled: Escape, closeDialogs, an exception ----
 
     /** Opens one modal method with the shell as parent and this dialog id; its result. */

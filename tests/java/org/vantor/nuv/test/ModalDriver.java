@@ -25,7 +25,10 @@ final class ModalDriver implements AutoCloseable {
     private final Deque<Step> steps = new ArrayDeque<>();
     // Qt does not fire a timer again while its own timeout is being delivered, so a dialog
     // opened by an action (a nested loop inside that delivery) is served by a timer of its own.
+    // Only the timer of the innermost level acts: two in one pass of the loop would act twice
+    // before the keys that the first one posted have arrived.
     private final List<Integer> timers = new ArrayList<>();
+    private static final int FirstTimer = 7001;
     private int depth;
     int ticks;
 
@@ -35,7 +38,7 @@ final class ModalDriver implements AutoCloseable {
 
     private void addTimer() {
         int timer = OS.QTimer_new();
-        int handler = OS.SignalHandler_new(timer, this, 7001);
+        int handler = OS.SignalHandler_new(timer, this, FirstTimer + timers.size());
         if (!OS.QObject_connect(timer, "timeout()", handler, "widgetSignal()", 0)) throw new IllegalStateException();
         OS.QTimer_start(timer, 15);
         timers.add(timer);
@@ -50,7 +53,8 @@ final class ModalDriver implements AutoCloseable {
     boolean done() { return steps.isEmpty(); }
 
     public boolean eventProcess(int handle, int type, int time, int v1, int v2, int v3, int v4, int v5, String text) {
-        ticks++;
+        ticks++;   // every callback that reached Java
+        if (type - FirstTimer != depth) return false;
         Step next = steps.peek();
         if (next == null) return false;
         int focus = OS.QApplication_focusWidget();
