@@ -1,33 +1,44 @@
 package org.vantor.nuv.bench;
 
 import org.vantor.nuv.internal.qt.OS;
-import org.vantor.nuv.test.Probe;
 
-/** The cost of a trivial toolkit method as a ratio to an empty native method, in one run. */
+/** What the handle lookup and the frame add to a native call, against empty natives of the same shape. */
 public final class CallCost {
-    static long time(Runnable r, int n) {
-        long start = System.nanoTime();
-        for (int i = 0; i < n; i++) r.run();
-        return System.nanoTime() - start;
-    }
+    static final int N = 2_000_000;
+    static int sink;
 
-    public static void main(String[] args) {
-        if (OS.QApplication_nuv_new(new CallCost()) == 0) throw new IllegalStateException("no application");
-        int n = 5_000_000;
-        Runnable empty = Probe::empty;
-        Runnable trivial = OS::NuvApplication_javaCallbackCount;
-        for (int warm = 0; warm < 3; warm++) { time(empty, n); time(trivial, n); }
-        long best = Long.MAX_VALUE, bestTrivial = Long.MAX_VALUE;
-        for (int round = 0; round < 5; round++) {
-            best = Math.min(best, time(empty, n));
-            bestTrivial = Math.min(bestTrivial, time(trivial, n));
-        }
-        System.out.printf("empty native method:                %6.2f ns%n", best / (double) n);
-        System.out.printf("NuvApplication_javaCallbackCount:   %6.2f ns  (x%.2f the empty method)%n",
-                bestTrivial / (double) n, bestTrivial / (double) best);
-    }
+    public static void main(String[] args) throws Exception {
+        Bench.application();
+        int widget = OS.QWidget_new(0, 0);
 
-    public boolean eventProcess(int h, int type, int time, int v1, int v2, int v3, int v4, int v5, String text) {
-        return false;
+        Bench.Sample empty = () -> {
+            long start = System.nanoTime();
+            for (int i = 0; i < N; i++) sink += BenchProbe.empty();
+            return (System.nanoTime() - start) / (double) N;
+        };
+        Bench.Sample trivial = () -> {
+            long start = System.nanoTime();
+            for (int i = 0; i < N; i++) sink += OS.NuvApplication_javaCallbackCount();
+            return (System.nanoTime() - start) / (double) N;
+        };
+        Bench.Sample emptyInt = () -> {
+            long start = System.nanoTime();
+            for (int i = 0; i < N; i++) sink += BenchProbe.emptyInt(widget);
+            return (System.nanoTime() - start) / (double) N;
+        };
+        Bench.Sample visible = () -> {
+            long start = System.nanoTime();
+            for (int i = 0; i < N; i++) sink += OS.QWidget_isVisible(widget) ? 1 : 0;
+            return (System.nanoTime() - start) / (double) N;
+        };
+
+        Bench.Result object = Bench.compare("QWidget_isVisible", visible, emptyInt);
+        Bench.row("03", "QObject handle with its checked cast and one call (from Java)",
+                  "`QWidget_isVisible` " + Bench.time(object.subject),
+                  "an empty native taking an int, " + Bench.time(object.baselines[0]), object, 1.3, "≤ x1.3");
+        Bench.Result call = Bench.compare("NuvApplication_javaCallbackCount", trivial, empty);
+        Bench.row("04", "trivial native `NuvApplication_javaCallbackCount` (from Java)", Bench.time(call.subject),
+                  "an empty native, " + Bench.time(call.baselines[0]), call, 1.2, "≤ x1.2");
+        OS.QObject_delete(widget);
     }
 }

@@ -1,41 +1,105 @@
 package org.vantor.nuv.bench;
 
 import java.awt.image.BufferedImage;
+import java.io.ByteArrayInputStream;
 import java.io.ByteArrayOutputStream;
+import java.util.SplittableRandom;
 import javax.imageio.ImageIO;
 import org.vantor.nuv.graphics.ImageData;
 import org.vantor.nuv.graphics.PaletteData;
-import org.vantor.nuv.internal.qt.OS;
-import org.vantor.nuv.test.ImageProbe;
+import org.vantor.nuv.internal.qt.graphics.OS;
 
 /**
- * Image transfers as ratios to a baseline of the same run: decoding a 1024 x 1024 PNG through
- * the loader against QImageReader on the same bytes, and pixel transfers (ImageData to an image
- * and back, image_create from ARGB ints) against memcpy of the same bytes. Best of several rounds.
+ * Pixels across the boundary, called from Java on fresh 1024 x 1024 arrays with random alpha,
+ * against memcpy of the same bytes in C (or Qt's own work on the same pixels) in the same run.
  */
 public final class ImageCost {
-    static final int SIZE = 1024, ROUNDS = 30, WARM_UP = 15;
-
-    interface Run { void run() throws Exception; }
-
-    static long best(Run r) throws Exception {
-        for (int i = 0; i < WARM_UP; i++) r.run(); // the JIT and the heap settle first
-        long best = Long.MAX_VALUE;
-        for (int i = 0; i < ROUNDS; i++) {
-            long start = System.nanoTime();
-            r.run();
-            best = Math.min(best, System.nanoTime() - start);
-        }
-        return best;
-    }
-
-    static void report(String what, long nanos, String baseline, long baseNanos) {
-        System.out.printf("%-52s %8.3f ms  (x%.2f %s, %.3f ms)%n", what, nanos / 1e6, nanos / (double) baseNanos,
-                          baseline, baseNanos / 1e6);
-    }
+    static final int SIZE = 1024;
+    static long seed = 1;
 
     public static void main(String[] args) throws Exception {
-        if (OS.QApplication_nuv_new(new ImageCost()) == 0) throw new IllegalStateException("no application");
+        Bench.application();
+        imageData();
+        createFromInts();
+        png();
+        growth();
+    }
+
+    /** A 32-bit record with random pixel bytes and random alpha bytes. */
+    static ImageData record(int size) {
+        SplittableRandom random = new SplittableRandom(seed++);
+        byte[] data = new byte[size * size * 4], alpha = new byte[size * size];
+        for (int i = 0; i < data.length; i += 8) {
+            long v = random.nextLong();
+            for (int k = 0; k < 8; k++) data[i + k] = (byte) (v >>> (8 * k));
+        }
+        for (int i = 0; i < alpha.length; i++) alpha[i] = (byte) random.nextInt(256);
+        return new ImageData(size, size, 32, new PaletteData(0xFF0000, 0xFF00, 0xFF), 4, data, 0, null, alpha,
+                             -1, -1, 0, 0, 0, 0, 0);
+    }
+
+    static double roundTrip(int size) {
+        ImageData record = record(size);
+        long start = System.nanoTime();
+        int image = OS.image_create(record);
+        ImageData back = OS.image_getImageData(image);
+        long took = System.nanoTime() - start;
+        OS.image_dispose(image);
+        if (back.data.length != size * size * 4 || back.alphaData.length != size * size) throw new IllegalStateException();
+        return took;
+    }
+
+    static void imageData() throws Exception {
+        int bytes = SIZE * SIZE * 5;   // the pixel bytes and the alpha bytes
+        Bench.Sample copy = () -> BenchProbe.memcpyNanos(bytes);
+        Bench.Sample toImage = () -> {
+            ImageData record = record(SIZE);
+            long start = System.nanoTime();
+            int image = OS.image_create(record);
+            long took = System.nanoTime() - start;
+            OS.image_dispose(image);
+            return took;
+        };
+        Bench.Result in = Bench.compare("ImageData to image", toImage, copy);
+        Bench.row("07", "32-bit `ImageData` to image (random alpha bytes)", Bench.time(in.subject),
+                  "memcpy of its 5 MiB, " + Bench.time(in.baselines[0]), in, 2.5, "≤ x2.5");
+
+        Bench.Result trip = Bench.compare("image to ImageData and back", () -> roundTrip(SIZE), copy);
+        Bench.row("08", "image to 32-bit `ImageData` and back", Bench.time(trip.subject),
+                  "memcpy of the 5 MiB, " + Bench.time(trip.baselines[0]), trip, 5, "≤ x5");
+
+        Bench.Sample toRecord = () -> {
+            int image = OS.image_create(record(SIZE));
+            long start = System.nanoTime();
+            ImageData back = OS.image_getImageData(image);
+            long took = System.nanoTime() - start;
+            OS.image_dispose(image);
+            return back.data.length > 0 ? took : -1;
+        };
+        Bench.Result out = Bench.compare("image_getImageData", toRecord, copy);
+        Bench.row("09", "of which `image_getImageData` alone", Bench.time(out.subject),
+                  "memcpy of the 5 MiB, " + Bench.time(out.baselines[0]), out, 0, "");
+    }
+
+    static void createFromInts() throws Exception {
+        int[][] pixels = new int[1][];
+        Bench.Sample create = () -> {
+            pixels[0] = Bench.randomArgb(SIZE * SIZE, seed++);
+            long start = System.nanoTime();
+            int image = OS.image_create(pixels[0], SIZE, SIZE, true);
+            long took = System.nanoTime() - start;
+            OS.image_dispose(image);
+            return took;
+        };
+        Bench.Sample qt = () -> BenchProbe.qtPremultiplyNanos(pixels[0], SIZE, SIZE);
+        Bench.Sample copy = () -> BenchProbe.memcpyNanos(SIZE * SIZE * 4);
+        Bench.Result r = Bench.compare("image_create(int[]) with alpha", create, qt, copy);
+        Bench.row("13", "`image_create(int[])` with alpha (random alpha)", Bench.time(r.subject),
+                  "Qt's ARGB32 to premultiplied " + Bench.time(r.baselines[0]) + " + memcpy "
+                  + Bench.time(r.baselines[1]), r, 1.5, "≤ x1.5");
+    }
+
+    static void png() throws Exception {
         BufferedImage picture = new BufferedImage(SIZE, SIZE, BufferedImage.TYPE_INT_ARGB);
         java.util.Random random = new java.util.Random(1);
         int[] argb = new int[SIZE * SIZE];
@@ -47,48 +111,43 @@ public final class ImageCost {
         ImageIO.write(picture, "png", out);
         byte[] png = out.toByteArray();
 
-        long qt = ImageProbe.qtDecodeNanos(png, ROUNDS);
-        long loader = best(() -> {
-            int l = org.vantor.nuv.internal.qt.graphics.OS.imageLoader_init();
-            org.vantor.nuv.internal.qt.graphics.OS.imageLoader_beginStream(l, png.length);
+        Bench.Sample loader = () -> {
+            long start = System.nanoTime();
+            int l = OS.imageLoader_init();
+            OS.imageLoader_beginStream(l, png.length);
             byte[] chunk = new byte[64 * 1024];
             for (int at = 0; at < png.length; at += chunk.length) {
                 int n = Math.min(chunk.length, png.length - at);
                 System.arraycopy(png, at, chunk, 0, n);
-                org.vantor.nuv.internal.qt.graphics.OS.imageLoader_append(l, n, 0, chunk);
+                OS.imageLoader_append(l, n, 0, chunk);
             }
-            int image = org.vantor.nuv.internal.qt.graphics.OS.imageLoader_endStream(l);
-            org.vantor.nuv.internal.qt.graphics.OS.image_dispose(image);
-            org.vantor.nuv.internal.qt.graphics.OS.imageLoader_dispose(l);
-        });
-        report("PNG 1024x1024 (" + png.length / 1024 + " KiB) through the loader", loader, "QImageReader", qt);
-
-        int bytes = SIZE * SIZE * 4;
-        long copy = ImageProbe.memcpyNanos(bytes, ROUNDS * 4);
-        byte[] data = new byte[bytes];
-        for (int i = 0; i < bytes; i++) data[i] = (byte) (i * 31);
-        ImageData record = new ImageData(SIZE, SIZE, 32, new PaletteData(0xFF0000, 0xFF00, 0xFF), 4, data, 0, null, null,
-                                         -1, -1, 0, 0, 0, 0, 0);
-        long roundTrip = best(() -> {
-            int image = org.vantor.nuv.internal.qt.graphics.OS.image_create(record);
-            ImageData back = org.vantor.nuv.internal.qt.graphics.OS.image_getImageData(image);
-            org.vantor.nuv.internal.qt.graphics.OS.image_dispose(image);
-            if (back.data.length != bytes) throw new IllegalStateException();
-        });
-        report("ImageData 32-bit 1024x1024 -> image -> ImageData", roundTrip, "memcpy 4 MiB", copy);
-        long toImage = best(() -> org.vantor.nuv.internal.qt.graphics.OS.image_dispose(
-            org.vantor.nuv.internal.qt.graphics.OS.image_create(record)));
-        report("  of which ImageData -> image", toImage, "memcpy 4 MiB", copy);
-
-        long opaque = best(() -> org.vantor.nuv.internal.qt.graphics.OS.image_dispose(
-            org.vantor.nuv.internal.qt.graphics.OS.image_create(argb, SIZE, SIZE, false)));
-        report("image_create(int[] 1024x1024, no alpha)", opaque, "memcpy 4 MiB", copy);
-        long alpha = best(() -> org.vantor.nuv.internal.qt.graphics.OS.image_dispose(
-            org.vantor.nuv.internal.qt.graphics.OS.image_create(argb, SIZE, SIZE, true)));
-        report("image_create(int[] 1024x1024, with alpha)", alpha, "memcpy 4 MiB", copy);
+            int image = OS.imageLoader_endStream(l);
+            long took = System.nanoTime() - start;
+            OS.image_dispose(image);
+            OS.imageLoader_dispose(l);
+            return took;
+        };
+        Bench.Sample reader = () -> BenchProbe.qtDecodeNanos(png);
+        Bench.Sample imageIO = () -> {
+            long start = System.nanoTime();
+            BufferedImage decoded = ImageIO.read(new ByteArrayInputStream(png));
+            long took = System.nanoTime() - start;
+            return decoded.getWidth() == SIZE ? took : -1;
+        };
+        String what = "PNG 1024x1024 (" + png.length / 1024 + " KiB) through the loader";
+        Bench.Result qt = Bench.compare(what, loader, reader);
+        Bench.row("14", what, Bench.time(qt.subject), "`QImageReader` on the same bytes, " + Bench.time(qt.baselines[0]),
+                  qt, 1.1, "≤ x1.1");
+        Bench.Result jdk = Bench.compare(what + " vs ImageIO", loader, imageIO);
+        Bench.row("15", "the same PNG through the loader", Bench.time(jdk.subject),
+                  "the JDK's `ImageIO.read`, " + Bench.time(jdk.baselines[0]), jdk, 0, "");
     }
 
-    public boolean eventProcess(int h, int type, int time, int v1, int v2, int v3, int v4, int v5, String text) {
-        return false;
+    static void growth() throws Exception {
+        Bench.Sample large = () -> roundTrip(2048) / (2048.0 * 2048);
+        Bench.Sample small = () -> roundTrip(256) / (256.0 * 256);
+        Bench.Result r = Bench.compare("round trip per pixel, 2048x2048 vs 256x256", large, small);
+        Bench.row("G4", "growth: image round trip per pixel, 2048x2048", Bench.time(r.subject) + " per pixel",
+                  "256x256, " + Bench.time(r.baselines[0]) + " per pixel", r, 1.5, "≤ x1.5 (linear)");
     }
 }

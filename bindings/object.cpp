@@ -14,6 +14,7 @@
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/objectsupport.h"
 #include "callbacks/eventcallback.h"
+#include "callbacks/slotcallback.h"
 #include "runtime/frame.h"
 #include "runtime/qtcompat.h"
 
@@ -112,6 +113,7 @@ JNIEXPORT void OS_NATIVE(QObject_1setParent)(JNIEnv* env, jclass, jint o, jint p
             static_cast<QWidget*>(child)->setParent(static_cast<QWidget*>(newParent));
         } else {
             child->setParent(newParent);
+            if (SlotCallback* handler = qobject_cast<SlotCallback*>(child)) handler->reparented();
         }
     });
 }

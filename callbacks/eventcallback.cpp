@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QShortcutEvent>
 #include <QWindowStateChangeEvent>
+#include <typeinfo>
 
 #include "runtime/jniutils.h"
 #include "runtime/nuvapplication.h"
@@ -19,7 +20,18 @@ namespace Java { namespace Arvel {
 namespace {
 // Java can make events of any type number with any event class (QKeyEvent_new takes the type
 // as given), so the class is checked before its fields are read; a mismatch passes through.
-template<class E> const E* as(const QEvent* event) { return dynamic_cast<const E*>(event); }
+// The exact class is the common case and costs one comparison; subclasses take the full cast.
+template<class E> const E* as(const QEvent* event)
+{
+    if (typeid(*event) == typeid(E)) return static_cast<const E*>(event);
+    return dynamic_cast<const E*>(event);
+}
+
+bool names(jint handle, const QObject* object)
+{
+    const HandleTable::Entry* e = HandleTable::entryOf(handle, HandleTable::kindOf<QObject>());
+    return e && e->pointer == object;
+}
 }
 
 EventCallback::EventCallback() : QObject(nullptr)
@@ -65,27 +77,37 @@ bool EventCallback::event(QEvent* event)
     return true;
 }
 
+// A handler mostly watches one object: its handle is kept, and trusted only while the table
+// still names this object by it (a lock-free check), so no address lookup is made per event.
+jint EventCallback::handleOf(const QObject* watched)
+{
+    if (names(watchedHandle, watched)) return watchedHandle;
+    watchedHandle = handles::of(watched);
+    return watchedHandle;
+}
+
 bool EventCallback::doSendEvent(const QObject* watched, const int& type, const int& value1,
                                 const int& value2, const int& value3, const int& value4,
                                 const int& value5)
 {
     JniUtils* utils = jniUtils();
     if (!utils) return false;
-    // One guard per call: an inner callback of the same handler cannot clear this one.
-    QPointer<QObject> alive(const_cast<QObject*>(watched));
-    const bool consumed = utils->eventProcess(watched, type, value1, value2, value3, value4, value5, nullptr);
-    if (!alive) return true;   // deleted during the callback: Qt must not deliver to it
+    // The guard is the handle itself, one per call (an inner callback of the same handler
+    // cannot clear it): the table drops it as the object is destroyed, and never hands it out
+    // again for another object.
+    const jint handle = handleOf(watched);
+    const bool consumed = utils->eventProcess(handle, type, value1, value2, value3, value4, value5, jstring(nullptr));
+    if (!names(handle, watched)) return true;   // deleted during the callback: Qt must not deliver to it
     return consumed;
 }
 
 bool EventCallback::eventToJava(QObject* watched, QEvent* event, int overrideType)
 {
-    // Without an application (or while it is torn down) nothing is reported or held back.
-    if (!jniUtils()) return false;
     if (overrideType >= 0) return doSendEvent(watched, overrideType, 0, 0, 0, 0, 0);
-
     const int type = event->type();
     if (type > QEvent::Shortcut) return false;
+    // Without an application (or while it is torn down) nothing is reported or held back.
+    if (!jniUtils()) return false;
 
     switch (type) {
     case QEvent::MouseButtonPress:

@@ -35,9 +35,11 @@ protected:
 
 private:
     bool focusToJava(QObject* watched, QEvent* event, int followUp);
+    jint handleOf(const QObject* watched);
     bool deferredDeleteRule(QObject* watched);
 
     int useCount = 0;
+    jint watchedHandle = 0;   // the handle of the object watched last
     bool destroyPending = false;
     // Not used as the guard: each call guards its own watched object, so that a nested
     // callback cannot make an outer one look as if its object had been deleted.

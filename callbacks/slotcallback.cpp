@@ -55,9 +55,12 @@ bool SlotCallback::mayCall() const
 {
     if (!parentHandle) return false;
     QObject* served = parent();
-    if (served && handles::find<QObject>(parentHandle) == served) return true;
+    const HandleTable::Entry* e = HandleTable::entryOf(parentHandle, HandleTable::kindOf<QObject>());
+    if (served && e && e->pointer == served) return true;
     return served && sender() == served && senderSignalIndex() == destroyedSignalIndex();
 }
+
+void SlotCallback::reparented() { parentHandle = handles::of(parent()); }
 
 bool SlotCallback::callJava(const int& value1, const int& value2, const int& value3,
                             const int& value4, const int& value5, jstring text)

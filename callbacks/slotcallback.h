@@ -30,6 +30,9 @@ public:
     bool callJava(const int& value1, const int& value2, const int& value3, const int& value4,
                   const int& value5, jstring text);
 
+    // After a new parent: Java hears the handler's signals under that parent's handle.
+    void reparented();
+
 public slots:
     void widgetSignal();
     void widgetSignal(int aInt);

@@ -269,10 +269,9 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1fillRoundRect)(JNIEnv* env, jclass, j
 
 // ---- graphics context: text ----
 
-// The char is narrowed to its low byte, as the Java side expects (it measures Latin-1 here).
 JNIEXPORT jint GFX_NATIVE(graphicsContext_1getCharacterWidth)(JNIEnv* env, jclass, jint handle, jchar ch,
     jboolean isAdvanced)
-{ return graphics(env, [&] { return gcOf(handle)->getCharacterWidth(char(ch & 0xff), isAdvanced); }); }
+{ return graphics(env, [&] { return gcOf(handle)->getCharacterWidth(ch, isAdvanced); }); }
 
 JNIEXPORT void GFX_NATIVE(graphicsContext_1getFontMetricsData)(JNIEnv* env, jclass, jint handle,
     jintArray data, jint fontHandle)

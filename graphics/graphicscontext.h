@@ -52,7 +52,7 @@ public:
     virtual void fillPolygon(int* points, int length) = 0;
     virtual void fillRect(int x, int y, int width, int height) = 0;
     virtual void fillRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight) = 0;
-    virtual int getCharacterWidth(char ch, bool isAdvanced) = 0;
+    virtual int getCharacterWidth(unsigned short ch, bool isAdvanced) = 0;
     virtual void getFontMetricsData(int* data, const QFont& font) = 0;
     virtual void getFontMetricsData(int* data) = 0;
     virtual int getBackgroundAlpha() = 0;

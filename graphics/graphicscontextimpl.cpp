@@ -757,10 +757,11 @@ int GraphicsContextImpl::saveSurfaceasImage(const unsigned short* path, int leng
 
 // ---- text measurement ----
 
-int GraphicsContextImpl::getCharacterWidth(char ch, bool isAdvanced)
+// The whole UTF-16 unit: a narrowed char would measure another character outside Latin-1.
+int GraphicsContextImpl::getCharacterWidth(unsigned short ch, bool isAdvanced)
 {
     if (!ready()) return 0;
-    const QChar c = QChar::fromLatin1(ch);
+    const QChar c(ch);
     const QFontMetrics metrics = painter->fontMetrics();
     return isAdvanced ? metrics.horizontalAdvance(c) : metrics.boundingRect(c).width();
 }

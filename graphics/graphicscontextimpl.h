@@ -59,7 +59,7 @@ public:
     void fillPolygon(int* points, int length) override;
     void fillRect(int x, int y, int width, int height) override;
     void fillRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight) override;
-    int getCharacterWidth(char ch, bool isAdvanced) override;
+    int getCharacterWidth(unsigned short ch, bool isAdvanced) override;
     void getFontMetricsData(int* data, const QFont& font) override;
     void getFontMetricsData(int* data) override;
     int getBackgroundAlpha() override;

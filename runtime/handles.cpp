@@ -30,13 +30,13 @@ HandleTable& HandleTable::instance()
     return table;
 }
 
-HandleTable::HandleTable() : d(new Private)
-{
-    for (auto& c : chunks) c.store(nullptr, std::memory_order_relaxed);
-}
+HandleTable::Entry HandleTable::entries[HandleTable::SlotCount];
+
+HandleTable::HandleTable() : d(new Private) {}
 
 jint HandleTable::allocate(void* pointer, Kind kind, bool owned)
 {
+    if (uintptr_t(kind) & ~KindBits) throw std::bad_alloc();   // no room in the key; not on x86-64 Linux
     uint32_t slot;
     if (d->freeSlots.size() > ReuseThreshold || d->nextSlot > SlotMask) {
         if (d->freeSlots.empty()) throw std::bad_alloc();
@@ -44,15 +44,12 @@ jint HandleTable::allocate(void* pointer, Kind kind, bool owned)
         d->freeSlots.pop_front();
     } else {
         slot = d->nextSlot++;
-        const uint32_t c = slot >> ChunkBits;
-        if (!chunks[c].load(std::memory_order_relaxed))
-            chunks[c].store(new Entry[ChunkSize], std::memory_order_release);
     }
-    Entry& e = chunks[slot >> ChunkBits].load(std::memory_order_relaxed)[slot & (ChunkSize - 1)];
-    e.kind = kind;
+    Entry& e = entries[slot];
     e.owned = owned;
     e.dependent = 0;
     e.pointer = pointer;
+    e.key.store(keyOf(kind, e.generation), std::memory_order_release);
     ++d->live;
     const jint id = jint((e.generation << SlotBits) | slot);
     d->byAddress.insert(pointer, id);
@@ -61,16 +58,22 @@ jint HandleTable::allocate(void* pointer, Kind kind, bool owned)
 
 void HandleTable::release(uint32_t slot)
 {
-    Entry& e = chunks[slot >> ChunkBits].load(std::memory_order_relaxed)[slot & (ChunkSize - 1)];
+    Entry& e = entries[slot];
+    e.key.store(0, std::memory_order_release);
     d->byAddress.remove(e.pointer);
     const jint dependent = e.dependent;
     e.pointer = nullptr;
-    e.kind = nullptr;
     e.dependent = 0;
     e.generation = (e.generation + 1) % GenerationLimit;
     --d->live;
     d->freeSlots.push_back(slot);
     if (dependent) remove(dependent);
+}
+
+const HandleTable::Entry* HandleTable::entryOfEqualKind(jint handle, Kind kind)
+{
+    const Entry* e = entry(handle);
+    return e && same(e->kind(), kind) ? e : nullptr;
 }
 
 jint HandleTable::add(void* pointer, Kind kind, bool owned)
@@ -80,7 +83,9 @@ jint HandleTable::add(void* pointer, Kind kind, bool owned)
     const jint known = d->byAddress.value(pointer, 0);
     if (known) {
         Entry& e = const_cast<Entry&>(*find(known));
-        e.kind = kind; // same address, newest view of it (a QPixmap and its QPaintDevice share one)
+        // same address, newest view of it (a QPixmap and its QPaintDevice share one)
+        if (uintptr_t(kind) & ~KindBits) throw std::bad_alloc();
+        e.key.store(keyOf(kind, e.generation), std::memory_order_release);
         e.owned = e.owned || owned;
         return known;
     }
@@ -94,7 +99,7 @@ jint HandleTable::addObject(QObject* object, bool owned)
     const jint known = d->byAddress.value(object, 0);
     if (known) {
         Entry& e = const_cast<Entry&>(*find(known));
-        if (same(e.kind, kindOf<QObject>())) {
+        if (same(e.kind(), kindOf<QObject>())) {
             e.owned = e.owned || owned;
             return known;
         }
@@ -152,12 +157,12 @@ namespace handles {
 
 template<> QPaintDevice* find<QPaintDevice>(jint handle)
 {
-    const HandleTable::Entry* e = table().find(handle);
+    const HandleTable::Entry* e = HandleTable::entry(handle);
     if (!e) return nullptr;
-    if (HandleTable::same(e->kind, HandleTable::kindOf<QPaintDevice>())) return static_cast<QPaintDevice*>(e->pointer);
-    if (HandleTable::same(e->kind, HandleTable::kindOf<QPixmap>())) return static_cast<QPixmap*>(e->pointer);
-    if (HandleTable::same(e->kind, HandleTable::kindOf<QImage>())) return static_cast<QImage*>(e->pointer);
-    if (HandleTable::same(e->kind, HandleTable::kindOf<QObject>())) {
+    if (HandleTable::same(e->kind(), HandleTable::kindOf<QPaintDevice>())) return static_cast<QPaintDevice*>(e->pointer);
+    if (HandleTable::same(e->kind(), HandleTable::kindOf<QPixmap>())) return static_cast<QPixmap*>(e->pointer);
+    if (HandleTable::same(e->kind(), HandleTable::kindOf<QImage>())) return static_cast<QImage*>(e->pointer);
+    if (HandleTable::same(e->kind(), HandleTable::kindOf<QObject>())) {
         QObject* o = static_cast<QObject*>(e->pointer);
         if (o->isWidgetType()) return static_cast<QWidget*>(o);
     }

@@ -28,31 +28,52 @@ public:
 
     static constexpr int SlotBits = 22;
     static constexpr uint32_t SlotMask = (1u << SlotBits) - 1;
-    static constexpr int ChunkBits = 12;
-    static constexpr uint32_t ChunkSize = 1u << ChunkBits;
-    static constexpr uint32_t ChunkCount = (1u << SlotBits) / ChunkSize;
+    static constexpr uint32_t SlotCount = 1u << SlotBits;
 
     struct Entry {
+        // keyOf(kind, generation) while in use, 0 when free; written last when an entry is
+        // filled and first when it is freed, so a reader that matches it sees the rest.
+        std::atomic<uint64_t> key{0};
         void* pointer = nullptr;
-        Kind kind = nullptr;
         uint32_t generation = 0;
-        bool owned = false;       // made by a _new method; only such entries may be deleted by Java
         jint dependent = 0;       // a widget's paint-device id, dropped with the widget
+        bool owned = false;       // made by a _new method; only such entries may be deleted by Java
+        Kind kind() const { return reinterpret_cast<Kind>(uintptr_t(key.load(std::memory_order_relaxed) >> 16)); }
     };
+    static constexpr uint64_t KindBits = (uint64_t(1) << 48) - 1;   // what a kind's address may use
+
+    // Kind and generation in one word, so that a typed lookup makes one comparison (the kind's
+    // part is a constant of the call site). A process's addresses lie below 2^47 and
+    // generations below 2^9.
+    static uint64_t keyOf(Kind kind, uint32_t generation)
+    {
+        return uint64_t(reinterpret_cast<uintptr_t>(kind)) << 16 | generation;
+    }
 
     static HandleTable& instance();
 
     // Raw entry for an id, or null when the id is 0, unknown or stale. Lock-free.
-    const Entry* find(jint handle) const
+    static const Entry* entry(jint handle)
+    {
+        if (handle <= 0) return nullptr;
+        const uint32_t value = uint32_t(handle);
+        const Entry& e = entries[value & SlotMask];
+        const uint64_t key = e.key.load(std::memory_order_acquire);
+        if (!key || (key & 0xFFFF) != (value >> SlotBits)) return nullptr;
+        return &e;
+    }
+    const Entry* find(jint handle) const { return entry(handle); }
+
+    // The entry of a live object of that kind, or null: inline in every native, no call, no
+    // lock, one acquire load and one comparison for the usual case (the kind named by the same
+    // type_info object). A negative or made-up id never matches a key, since generations stay
+    // below 2^9; what does not match takes the full check.
+    static const Entry* entryOf(jint handle, Kind kind)
     {
         const uint32_t value = uint32_t(handle);
-        if (handle <= 0) return nullptr;
-        const uint32_t slot = value & SlotMask;
-        Entry* chunk = chunks[slot >> ChunkBits].load(std::memory_order_acquire);
-        if (!chunk) return nullptr;
-        const Entry& e = chunk[slot & (ChunkSize - 1)];
-        if (!e.pointer || e.generation != (value >> SlotBits)) return nullptr;
-        return &e;
+        const Entry& e = entries[value & SlotMask];
+        if (e.key.load(std::memory_order_acquire) == keyOf(kind, value >> SlotBits)) return &e;
+        return entryOfEqualKind(handle, kind);
     }
 
     jint add(void* pointer, Kind kind, bool owned);
@@ -67,11 +88,15 @@ public:
 
 private:
     HandleTable();
+    // entryOf's slow path: the same kind named by another shared object's type_info, or nothing.
+    static const Entry* entryOfEqualKind(jint handle, Kind kind);
     jint allocate(void* pointer, Kind kind, bool owned);
     void release(uint32_t slot);
     struct Private;
     Private* d;
-    std::atomic<Entry*> chunks[ChunkCount];
+    // One table per process: its entries are one static array, reserved address space that
+    // the system maps as slots come into use, so a lookup needs no instance and no chunk.
+    static Entry entries[SlotCount];
 };
 
 struct ARVEL_EXPORT HandleError {};          // a handle that names no live object of the wanted kind
@@ -83,14 +108,12 @@ inline HandleTable& table() { return HandleTable::instance(); }
 // The object behind a handle, or null; for QObjects the class is checked with Qt's cast.
 template<class T> T* find(jint handle)
 {
-    const HandleTable::Entry* e = table().find(handle);
-    if (!e) return nullptr;
     if constexpr (std::is_base_of_v<QObject, T>) {
-        if (!HandleTable::same(e->kind, HandleTable::kindOf<QObject>())) return nullptr;
-        return qobject_cast<T*>(static_cast<QObject*>(e->pointer));
+        const HandleTable::Entry* e = HandleTable::entryOf(handle, HandleTable::kindOf<QObject>());
+        return e ? qobject_cast<T*>(static_cast<QObject*>(e->pointer)) : nullptr;
     } else {
-        if (!HandleTable::same(e->kind, HandleTable::kindOf<T>())) return nullptr;
-        return static_cast<T*>(e->pointer);
+        const HandleTable::Entry* e = HandleTable::entryOf(handle, HandleTable::kindOf<T>());
+        return e ? static_cast<T*>(e->pointer) : nullptr;
     }
 }
 template<> ARVEL_EXPORT QPaintDevice* find<QPaintDevice>(jint handle);
@@ -98,9 +121,15 @@ template<> ARVEL_EXPORT QPaintDevice* find<QPaintDevice>(jint handle);
 // The object behind a handle that must name one; throws HandleError otherwise.
 template<class T> T* get(jint handle)
 {
-    T* p = find<T>(handle);
-    if (!p) throw HandleError();
-    return p;
+    if constexpr (std::is_base_of_v<QObject, T> || std::is_same_v<T, QPaintDevice>) {
+        T* p = find<T>(handle);
+        if (!p) throw HandleError();
+        return p;
+    } else {
+        const HandleTable::Entry* e = HandleTable::entryOf(handle, HandleTable::kindOf<T>());
+        if (!e) throw HandleError();
+        return static_cast<T*>(e->pointer);   // never null in a live entry
+    }
 }
 
 // The handle of an object, registering it on first sight; 0 for null.
@@ -127,7 +156,7 @@ template<class T> jint adopt(T* p)
 template<class T> T* take(jint handle)
 {
     T* p = get<T>(handle);
-    if (!table().find(handle)->owned) throw HandleError();
+    if (!HandleTable::entry(handle)->owned) throw HandleError();
     table().remove(handle);
     return p;
 }

@@ -5,6 +5,10 @@
 
 namespace Java { namespace Arvel {
 
+namespace {
+uint keyOf(const QFont& font) { return qHash(font); }
+}
+
 NuvFontCache::NuvFontCache() = default;
 
 NuvFontCache::~NuvFontCache()
@@ -25,21 +29,45 @@ int NuvFontCache::add(QFont* font)
         fonts = grown;
         allocated += 10;
     }
+    file(font, used);
     fonts[used++] = font;
     return used;
+}
+
+void NuvFontCache::file(QFont* font, int index)
+{
+    const uint key = keyOf(*font);
+    QVector<QFont*>& list = byKey[key];
+    const auto at = std::find_if(list.begin(), list.end(),
+                                 [&](const QFont* f) { return places.value(f).index > index; });
+    list.insert(at, font);
+    places.insert(font, Place{key, index});
+}
+
+void NuvFontCache::changed(const QFont* font)
+{
+    const auto place = places.constFind(font);
+    if (place == places.constEnd() || place->key == keyOf(*font)) return;
+    const Place old = *place;
+    auto list = byKey.find(old.key);
+    list->removeOne(const_cast<QFont*>(font));
+    if (list->isEmpty()) byKey.erase(list);
+    file(const_cast<QFont*>(font), old.index);
 }
 
 QFont* NuvFontCache::findEqual(QFont* font) const
 {
     if (!font) return nullptr;
-    for (int i = 0; i < used; ++i)
-        if (*fonts[i] == *font) return fonts[i];
+    const auto list = byKey.constFind(keyOf(*font));
+    if (list == byKey.constEnd()) return nullptr;
+    for (QFont* cached : *list)
+        if (*cached == *font) return cached;
     return nullptr;
 }
 
 bool NuvFontCache::isCached(const QFont* font) const
 {
-    return font && std::find(fonts, fonts + used, font) != fonts + used;
+    return font && places.contains(font);
 }
 
 QFont* NuvFontCache::cache(QFont* font)

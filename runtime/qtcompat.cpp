@@ -52,4 +52,12 @@ Qt::ConnectionType connectionType(int qt4Type)
     return Qt::ConnectionType(type | unique);
 }
 
+QStyle::StandardPixmap standardPixmap(int qt4Value)
+{
+    constexpr int Qt4FileIcon = 24, Qt4MediaVolumeMuted = 68;
+    static_assert(QStyle::SP_FileIcon == Qt4FileIcon + 1 && QStyle::SP_MediaVolumeMuted == Qt4MediaVolumeMuted + 1);
+    if (qt4Value >= Qt4FileIcon && qt4Value <= Qt4MediaVolumeMuted) return QStyle::StandardPixmap(qt4Value + 1);
+    return QStyle::StandardPixmap(qt4Value);
+}
+
 }}} // namespace Java::Arvel::qtcompat

@@ -4,6 +4,7 @@
 // What the Java side expects of Qt 4 calls that Qt 5 no longer has, in one place.
 
 #include <QEventLoop>
+#include <QStyle>
 #include <Qt>
 
 #include "runtime/handles.h"
@@ -31,6 +32,10 @@ ARVEL_EXPORT Qt::ConnectionType connectionType(int qt4Type);
 // Qt 4's WindowOkButtonHint and WindowCancelButtonHint mean other things in Qt 5.
 constexpr int Qt4OnlyWindowFlags = 0x00180000;
 inline Qt::WindowFlags windowFlags(int qt4Flags) { return Qt::WindowFlags(qt4Flags & ~Qt4OnlyWindowFlags); }
+
+// Qt 4 standard pixmaps: Qt 5 put SP_DirLinkOpenIcon at 24, so Qt 4's 24 (SP_FileIcon) to 68
+// (SP_MediaVolumeMuted) are one higher in Qt 5; below 24 and the custom range they agree.
+ARVEL_EXPORT QStyle::StandardPixmap standardPixmap(int qt4Value);
 
 }}} // namespace Java::Arvel::qtcompat
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the gallery (offscreen unless DISPLAY is set or ARVEL_ON_DISPLAY=1).
+# Installs what is missing, builds, and runs the gallery: offscreen it runs once and exits; on a
+# display (DISPLAY set) it stays until its window is closed. Arguments go to the gallery
+# (--once, --seconds N).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -7,10 +9,12 @@ tools/build.sh
 build=${ARVEL_BUILD_DIR:-build}
 export LANG=C.UTF-8
 if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then export QT_QPA_PLATFORM=offscreen; fi
+once=()
+[ "${QT_QPA_PLATFORM:-}" = offscreen ] && once=(--once)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 # WebKit installs its own SIGUSR2 handler: the JDK's signal chaining keeps the JVM's working.
 export LD_PRELOAD=/usr/lib/jvm/java-17-openjdk-amd64/lib/libjsig.so${LD_PRELOAD:+:$LD_PRELOAD}
 exec /usr/lib/jvm/java-17-openjdk-amd64/bin/java -Xcheck:jni \
   -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar" \
-  org.vantor.nuv.examples.Gallery "${GALLERY_OUT:-$build/gallery.png}"
+  org.vantor.nuv.examples.Gallery "${once[@]}" "$@" "${GALLERY_OUT:-$build/gallery.png}"

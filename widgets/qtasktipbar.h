@@ -7,7 +7,7 @@
 
 namespace Java { namespace Arvel {
 
-// The bar of the toolkit's progress dialogs: it asks for no room of its own.
+// The bar of the task-tip progress dialogs: the dialog's layout, not the bar, decides its size.
 class ARVEL_EXPORT QTaskTipBar : public QProgressBar
 {
     Q_OBJECT

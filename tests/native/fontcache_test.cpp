@@ -36,3 +36,25 @@ TEST(FontCache, EqualFontIsReplacedByTheCachedOneAndACachedFontIsKept)
     EXPECT_EQ(nullptr, cache.cache(nullptr));
     EXPECT_EQ(nullptr, cache.findEqual(nullptr));
 }
+
+TEST(FontCache, FontsChangedInPlaceAreFoundByValueAndTheFirstCachedWins)
+{
+    NuvFontCache cache;
+    QFont* a = new QFont(QStringLiteral("Serif"), 12);
+    QFont* b = new QFont(QStringLiteral("Serif"), 13);
+    cache.cache(a);
+    cache.cache(b);
+    b->setPointSize(12);
+    cache.changed(b);
+    QFont twelve(QStringLiteral("Serif"), 12);
+    EXPECT_EQ(a, cache.findEqual(&twelve)) << "two equal cached fonts: the one cached first";
+    a->setPointSize(14);
+    cache.changed(a);
+    EXPECT_EQ(b, cache.findEqual(&twelve));
+    QFont fourteen(QStringLiteral("Serif"), 14);
+    EXPECT_EQ(a, cache.findEqual(&fourteen));
+    QFont thirteen(QStringLiteral("Serif"), 13);
+    EXPECT_EQ(nullptr, cache.findEqual(&thirteen));
+    cache.changed(&thirteen); // not cached: nothing happens
+    EXPECT_EQ(2, cache.count());
+}

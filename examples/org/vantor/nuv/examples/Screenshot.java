@@ -5,7 +5,7 @@ final class Screenshot {
     private Screenshot() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();   // installed, developer's or from the natives jar
         System.loadLibrary("arvel-gallery");
     }
 

@@ -410,8 +410,16 @@ class GraphicsContextTest extends WithApplication {
         OS.graphicsContext_setFont(gc, large);
         assertTrue(OS.graphicsContext_getCharacterWidth(gc, 'W', true) > smallWidth);
         assertTrue(OS.graphicsContext_getCharacterWidth(gc, 'W', false) > 0);
-        assertEquals(OS.graphicsContext_getCharacterWidth(gc, 'A', true),
-                OS.graphicsContext_getCharacterWidth(gc, (char) ('A' + 0x100), true), "the char's low byte is measured");
+        // The whole UTF-16 unit is measured: Cyrillic Zhe (low byte a control character) and a
+        // CJK ideograph (low byte '-') measure as Qt measures them in a string of their own.
+        for (char c : new char[] {'\u0416', '\u4e2d'}) {
+            int advance = OS.graphicsContext_getCharacterWidth(gc, c, true);
+            assertEquals(OS.fontUtils_getStringWidth(large, String.valueOf(c)), advance, "U+" + Integer.toHexString(c));
+            assertNotEquals(OS.graphicsContext_getCharacterWidth(gc, (char) (c & 0xff), true), advance);
+            int[] glyph = new int[4];
+            OS.fontUtils_getBoundingRect(large, glyph, String.valueOf(c));
+            assertEquals(glyph[2], OS.graphicsContext_getCharacterWidth(gc, c, false), "U+" + Integer.toHexString(c));
+        }
         int[] largeBox = new int[4];
         OS.graphicsContext_getTextBoundingBox(gc, largeBox, "Wide", 0, 0, 0, 0, 0, 0);
         assertTrue(largeBox[2] > box[2] && box[2] > 0, java.util.Arrays.toString(largeBox));

@@ -304,6 +304,27 @@ class SignalHandlerTest extends WithApplication {
     }
 
     @Test
+    void aReparentedHandlerReportsUnderItsNewParentAndGoesWithIt() {
+        int slider = sender("QSlider");
+        int first = sender("QObject");
+        int second = sender("QWidget");
+        int handler = OS.SignalHandler_new(first, display, ID);
+        assertTrue(OS.QObject_connect(slider, "valueChanged(int)", handler, "widgetSignal(int)", 0));
+        OS.QObject_setParent(handler, second);
+        assertEquals(second, OS.QObject_parent(handler));
+        SignalProbe.trigger(slider, "setValue", args(5), null);
+        assertEquals(List.of(second + ":5"), heard(display).stream().map(e -> e.handle + ":" + e.v1).toList());
+        OS.QObject_delete(first);
+        assertTrue(Probe.isAlive(handler), "the old parent no longer owns the handler");
+        OS.QObject_setParent(handler, 0);   // no parent: nobody to report for
+        SignalProbe.trigger(slider, "setValue", args(6), null);
+        assertEquals(1, heard(display).size());
+        OS.QObject_setParent(handler, second);
+        OS.QObject_delete(second);
+        assertFalse(Probe.isAlive(handler), "the handler went with its new parent");
+    }
+
+    @Test
     void nothingIsReportedForAnObjectOnceItsDestroyedHasBeenHeard() {
         for (String kind : List.of("QObject", "QWidget")) {
             display.events.clear();

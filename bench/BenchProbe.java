@@ -1,0 +1,30 @@
+package org.vantor.nuv.bench;
+
+/** Baselines measured in C++ in the benchmark's own process; times in nanoseconds. */
+public final class BenchProbe {
+    private BenchProbe() {}
+
+    static {
+        System.loadLibrary("arvel-qt");
+        System.loadLibrary("arvel-benchprobe");
+    }
+
+    /** Does nothing: the floor of a native call. */
+    public static native int empty();
+    /** Does nothing with an int, as a native taking a handle is called. */
+    public static native int emptyInt(int value);
+    /** That many calls of the display's eventProcess made straight from C++. */
+    public static native long upcallNanos(int count);
+    /** memcpy of that many bytes between two warm native buffers: the best of three copies. */
+    public static native long memcpyNanos(int bytes);
+    /** Qt's own in-place conversion of these ARGB pixels to premultiplied ARGB. */
+    public static native long qtPremultiplyNanos(int[] argb, int width, int height);
+    /** QImageReader decoding the bytes, already in native memory. */
+    public static native long qtDecodeNanos(byte[] encoded);
+    /** A horizontal slider with a range of 2^30. */
+    public static native int newSlider();
+    /** That many value changes of the slider, each emitting valueChanged(int). */
+    public static native long sliderChanges(int slider, int count);
+    /** That many mouse moves sent to the widgets in turn. */
+    public static native long mouseMoves(int[] widgets, int count);
+}

@@ -1,0 +1,154 @@
+// Baselines of the Java benchmarks, measured in C++ inside the benchmark's own process: an
+// empty native, a bare call of the display's eventProcess, memcpy, Qt's own conversions and
+// Qt's delivery of events and signals with nothing of ours in the way.
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QWidget>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "org_vantor_nuv_bench_BenchProbe.h"
+#include "runtime/frame.h"
+#include "runtime/nuvapplication.h"
+
+using namespace Java::Arvel;
+
+#define BENCH_PROBE(name) JNICALL Java_org_vantor_nuv_bench_BenchProbe_##name
+
+namespace {
+
+// Two buffers that stay mapped and warm: the memcpy baseline pays no page faults.
+struct CopyBuffers {
+    std::vector<char> from, to;
+    void ensure(size_t bytes)
+    {
+        if (from.size() >= bytes) return;
+        from.assign(bytes, 1);
+        to.assign(bytes, 0);
+    }
+};
+CopyBuffers& copyBuffers()
+{
+    static CopyBuffers buffers;
+    return buffers;
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint BENCH_PROBE(empty)(JNIEnv*, jclass) { return 0; }
+
+JNIEXPORT jint BENCH_PROBE(emptyInt)(JNIEnv*, jclass, jint value) { return value; }
+
+// `count` calls of the display's eventProcess straight from C++: the floor of any forwarding.
+JNIEXPORT jlong BENCH_PROBE(upcallNanos)(JNIEnv* env, jclass, jint count)
+{
+    JniUtils* utils = jniUtils();
+    if (!utils) return -1;
+    jobject display = utils->displayObject();
+    jmethodID method = JniUtils::FindJavaMethodID(env, display, "eventProcess", "(IIIIIIIILjava/lang/String;)Z");
+    if (!method) return -1;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        env->CallBooleanMethod(display, method, jint(1), jint(QEvent::MouseMove), jint(i), jint(0), jint(i & 15),
+                               jint(3), jint(0), jint(Qt::LeftButton), jstring(nullptr));
+        if (env->ExceptionCheck()) return -1;
+    }
+    return timer.nsecsElapsed();
+}
+
+// memcpy of that many bytes between two warm native buffers: the best of three copies, so
+// that the baseline is the copy itself and not the noise of a shared machine.
+JNIEXPORT jlong BENCH_PROBE(memcpyNanos)(JNIEnv*, jclass, jint bytes)
+{
+    CopyBuffers& b = copyBuffers();
+    b.ensure(size_t(bytes));
+    qint64 best = -1;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        std::memcpy(b.to.data(), b.from.data(), size_t(bytes));
+        asm volatile("" : : "r"(b.to.data()) : "memory");
+        const qint64 took = timer.nsecsElapsed();
+        best = best < 0 ? took : std::min(best, took);
+    }
+    return best;
+}
+
+// Qt's own conversion of the ARGB ints to premultiplied pixels, in place, as QImage does it.
+JNIEXPORT jlong BENCH_PROBE(qtPremultiplyNanos)(JNIEnv* env, jclass, jintArray argb, jint width, jint height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull() || env->GetArrayLength(argb) < width * height) return -1;
+    env->GetIntArrayRegion(argb, 0, width * height, reinterpret_cast<jint*>(image.bits()));
+    QElapsedTimer timer;
+    timer.start();
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const qint64 took = timer.nsecsElapsed();
+    return image.isNull() ? -1 : took;
+}
+
+// QImageReader decoding bytes already in native memory.
+JNIEXPORT jlong BENCH_PROBE(qtDecodeNanos)(JNIEnv* env, jclass, jbyteArray encoded)
+{
+    QByteArray bytes = JniUtils::JavaByteArrayToQByteArray(env, encoded);
+    QElapsedTimer timer;
+    timer.start();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    const qint64 took = timer.nsecsElapsed();
+    return image.isNull() ? -1 : took;
+}
+
+JNIEXPORT jint BENCH_PROBE(newSlider)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [] {
+        QSlider* slider = new QSlider(Qt::Horizontal);
+        slider->setRange(0, 1 << 30);
+        return handles::adopt(static_cast<QObject*>(slider));
+    });
+}
+
+// `count` value changes of the slider, each emitting valueChanged(int).
+JNIEXPORT jlong BENCH_PROBE(sliderChanges)(JNIEnv* env, jclass, jint slider, jint count)
+{
+    return toolkit(env, [&] {
+        QSlider* s = handles::get<QSlider>(slider);
+        const int start = s->value() + 1;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < count; ++i) s->setValue(start + i);
+        return jlong(timer.nsecsElapsed());
+    });
+}
+
+// `count` mouse moves sent to the widgets in turn, in one native frame.
+JNIEXPORT jlong BENCH_PROBE(mouseMoves)(JNIEnv* env, jclass, jintArray widgets, jint count)
+{
+    return toolkit(env, [&] {
+        const jsize n = env->GetArrayLength(widgets);
+        std::vector<jint> ids(static_cast<size_t>(n));
+        env->GetIntArrayRegion(widgets, 0, n, ids.data());
+        std::vector<QWidget*> targets;
+        for (jint id : ids) targets.push_back(handles::get<QWidget>(id));
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < count; ++i) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(i & 15, 3), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(targets[size_t(i % n)], &move);
+        }
+        return jlong(timer.nsecsElapsed());
+    });
+}
+
+} // extern "C"

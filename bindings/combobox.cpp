@@ -1,0 +1,184 @@
+// Combo boxes. The toolkit's combo box has no current item until one is chosen, so every
+// way of filling it ends with setCurrentIndex(-1) where Qt would make the first item current.
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QVariant>
+
+#include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/objectsupport.h"
+#include "runtime/frame.h"
+
+using namespace Java::Arvel;
+using namespace Java::Arvel::bindings;
+
+namespace {
+
+QComboBox* combo(jint handle) { return handles::get<QComboBox>(handle); }
+
+QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
+
+constexpr int NoItem = -1;
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint OS_NATIVE(QComboBox_1new)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] {
+        application();
+        return handles::adopt(new QComboBox);
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(QComboBox_1count)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] { return combo(handle)->count(); });
+}
+
+JNIEXPORT void OS_NATIVE(QComboBox_1clear)(JNIEnv* env, jclass, jint handle)
+{
+    toolkit(env, [&] { combo(handle)->clear(); });
+}
+
+JNIEXPORT jint OS_NATIVE(QComboBox_1currentIndex)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, jint(-1), [&] { return combo(handle)->currentIndex(); });
+}
+
+JNIEXPORT void OS_NATIVE(QComboBox_1setCurrentIndex)(JNIEnv* env, jclass, jint handle, jint index)
+{
+    toolkit(env, [&] { combo(handle)->setCurrentIndex(index); });
+}
+
+JNIEXPORT jstring OS_NATIVE(QComboBox_1itemText)(JNIEnv* env, jclass, jint handle, jint index)
+{
+    return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, combo(handle)->itemText(index)); });
+}
+
+JNIEXPORT void OS_NATIVE(QComboBox_1setItemText)(JNIEnv* env, jclass, jint handle, jstring text, jint index)
+{
+    toolkit(env, [&] { combo(handle)->setItemText(index, string(env, text)); });
+}
+
+JNIEXPORT void OS_NATIVE(QComboBox_1insertItem)(JNIEnv* env, jclass, jint handle, jstring text, jint index)
+{
+    toolkit(env, [&] {
+        QComboBox* box = combo(handle);
+        const bool wasEmpty = box->count() == 0;
+        box->insertItem(index, QIcon(), string(env, text), QVariant());
+        if (wasEmpty) box->setCurrentIndex(NoItem);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QComboBox_1removeItem)(JNIEnv* env, jclass, jint handle, jint index)
+{
+    toolkit(env, [&] { combo(handle)->removeItem(index); });
+}
+
+JNIEXPORT jint OS_NATIVE(QComboBox_1findText)(JNIEnv* env, jclass, jint handle, jstring text)
+{
+    return toolkit(env, jint(-1), [&] { return combo(handle)->findText(string(env, text)); });
+}
+
+JNIEXPORT void OS_NATIVE(QComboBox_1setEditable)(JNIEnv* env, jclass, jint handle, jboolean editable)
+{
+    toolkit(env, [&] {
+        QComboBox* box = combo(handle);
+        QLineEdit* previous = box->lineEdit();
+        box->setEditable(editable);
+        // Qt deletes a dropped line edit only later; Java's handle of it ends now.
+        if (previous && box->lineEdit() != previous) handles::table().remove(handles::table().lookup(previous));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QComboBox_1setInsertPolicy)(JNIEnv* env, jclass, jint handle, jint policy)
+{
+    toolkit(env, [&] { combo(handle)->setInsertPolicy(QComboBox::InsertPolicy(policy)); });
+}
+
+JNIEXPORT void OS_NATIVE(QComboBox_1setSizeAdjustPolicy)(JNIEnv* env, jclass, jint handle, jint policy)
+{
+    // AdjustToMinimumContentsLength (2) is deprecated in Qt 5 but still honoured
+    toolkit(env, [&] { combo(handle)->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(policy)); });
+}
+
+JNIEXPORT jint OS_NATIVE(QComboBox_1maxVisibleItems)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] { return combo(handle)->maxVisibleItems(); });
+}
+
+JNIEXPORT void OS_NATIVE(QComboBox_1setMaxVisibleItems)(JNIEnv* env, jclass, jint handle, jint count)
+{
+    toolkit(env, [&] { combo(handle)->setMaxVisibleItems(count); });
+}
+
+JNIEXPORT jint OS_NATIVE(QComboBox_1lineEdit)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] { return handles::of(combo(handle)->lineEdit()); });
+}
+
+JNIEXPORT jint OS_NATIVE(QComboBox_1view)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] { return handles::of(combo(handle)->view()); });
+}
+
+JNIEXPORT void OS_NATIVE(QComboBox_1nuv_1deselect)(JNIEnv* env, jclass, jint handle)
+{
+    toolkit(env, [&] { combo(handle)->setCurrentIndex(NoItem); });
+}
+
+JNIEXPORT void OS_NATIVE(QComboBox_1nuv_1setItems)(JNIEnv* env, jclass, jint handle, jobjectArray items)
+{
+    toolkit(env, [&] {
+        QComboBox* box = combo(handle);
+        const QStringList list = JniUtils::JavaStringArrayToQStringList(env, items);
+        box->clear();
+        box->insertItems(box->count(), list);
+        box->setCurrentIndex(NoItem);
+    });
+}
+
+// The three below need the line edit of an editable combo box; without one they do nothing.
+
+JNIEXPORT void OS_NATIVE(QComboBox_1nuv_1setText)(JNIEnv* env, jclass, jint handle, jstring text)
+{
+    toolkit(env, [&] {
+        QComboBox* box = combo(handle);
+        const QString value = string(env, text);
+        if (!box->lineEdit()) return;
+        box->setCurrentIndex(NoItem);
+        if (QLineEdit* edit = box->lineEdit()) edit->setText(value);
+    });
+}
+
+JNIEXPORT jobject OS_NATIVE(QComboBox_1nuv_1getSelection)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] {
+        QPoint selection;
+        if (const QLineEdit* edit = combo(handle)->lineEdit()) {
+            const int caret = edit->cursorPosition();
+            const int start = edit->selectionStart();
+            selection = QPoint(start == -1 ? caret : start, caret);
+        }
+        return utils()->NewJavaPoint(env, selection);
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(QComboBox_1nuv_1getTextHeight)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] {
+        const QLineEdit* edit = combo(handle)->lineEdit();
+        return edit ? edit->sizeHint().height() : 0;
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(QComboBox_1nuv_1getItemHeight)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] { return combo(handle)->view()->sizeHintForRow(0); });
+}
+
+} // extern "C"

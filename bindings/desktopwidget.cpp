@@ -1,0 +1,64 @@
+// The desktop's screens, through QDesktopWidget. Qt 5 deprecates its screen methods: the
+// screens come from QGuiApplication, with Qt 4's rule that -1 (or any number that names no
+// screen) is the primary screen.
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/objectsupport.h"
+#include "runtime/frame.h"
+
+using namespace Java::Arvel;
+using namespace Java::Arvel::bindings;
+
+namespace {
+
+QDesktopWidget* desktop(jint handle) { return handles::get<QDesktopWidget>(handle); }
+
+const QScreen* screen(int number)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (number >= 0 && number < screens.size()) return screens.at(number);
+    return QGuiApplication::primaryScreen();
+}
+
+jobject rectangle(JNIEnv* env, const QRect& r) { return utils()->NewJavaRectangle(env, r); }
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint OS_NATIVE(QDesktopWidget_1numScreens)(JNIEnv* env, jclass, jint d)
+{
+    return toolkit(env, [&] { desktop(d); return jint(QGuiApplication::screens().size()); });
+}
+
+JNIEXPORT jint OS_NATIVE(QDesktopWidget_1screen)(JNIEnv* env, jclass, jint d, jint)
+{
+    // Qt 4 on X11 gave the desktop itself for every screen number: the one X screen's root
+    // spans all monitors. Qt 5.15's per-screen children are internal and deprecated.
+    return toolkit(env, [&] { return handles::of(desktop(d)); });
+}
+
+JNIEXPORT jobject OS_NATIVE(QDesktopWidget_1screenGeometry)(JNIEnv* env, jclass, jint d, jint number)
+{
+    return toolkit(env, [&] {
+        desktop(d);
+        const QScreen* s = screen(number);
+        return rectangle(env, s ? s->geometry() : QRect());
+    });
+}
+
+JNIEXPORT jobject OS_NATIVE(QDesktopWidget_1availableGeometry)(JNIEnv* env, jclass, jint d, jint number)
+{
+    return toolkit(env, [&] {
+        desktop(d);
+        const QScreen* s = screen(number);
+        return rectangle(env, s ? s->availableGeometry() : QRect());
+    });
+}
+
+} // extern "C"

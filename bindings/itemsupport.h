@@ -1,0 +1,48 @@
+#ifndef ARVEL_ITEMSUPPORT_H
+#define ARVEL_ITEMSUPPORT_H
+
+// What the table and tree item natives share: item handles, the values they store in roles.
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QVariant>
+
+#include "bindings/objectsupport.h"
+
+namespace Java { namespace Arvel { namespace bindings {
+
+// An item handle: a live item of exactly that Qt class (the table names items by address,
+// so a deleted item's handle is stale, never reused for another one).
+template<class Item> Item* item(jint handle) { return handles::get<Item>(handle); }
+
+// A cell colour: Qt::NoBrush for the default (the role stays set), else the solid colour.
+inline QVariant brush(jint red, jint green, jint blue, jboolean useDefault)
+{
+    QBrush b;
+    if (!useDefault) {
+        QColor colour;
+        colour.setRgb(red, green, blue, 255);
+        b = QBrush(colour, Qt::SolidPattern);
+    }
+    return QVariant(b);
+}
+
+// A font handle, or Qt's default font for 0.
+inline QVariant font(jint handle)
+{
+    const QFont* f = optional<QFont>(handle);
+    return f ? QVariant(*f) : QVariant(QFont());
+}
+
+// An icon handle, or no icon for 0 (as a toolkit clears an item's image).
+inline QVariant icon(jint handle)
+{
+    const QIcon* i = optional<QIcon>(handle);
+    return i ? QVariant(*i) : QVariant(QIcon());
+}
+
+}}} // namespace Java::Arvel::bindings
+
+#endif

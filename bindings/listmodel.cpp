@@ -1,0 +1,261 @@
+// The ListModel and ListBoxItemDelegate families: the library's own list model and list-box
+// delegate behind the toolkit's QListView-based lists.
+
+#include <QFont>
+#include <QListView>
+#include <QPixmap>
+#include <memory>
+#include <stdexcept>
+
+#include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/objectsupport.h"
+#include "runtime/frame.h"
+#include "widgets/listboxitemdelegate.h"
+#include "widgets/listmodel.h"
+
+using namespace Java::Arvel;
+using namespace Java::Arvel::bindings;
+
+namespace {
+
+// The model has no meta-object of its own, so its class is checked through RTTI; a list
+// widget's own model is a QAbstractListModel too and is refused here.
+ListModel* model(jint handle)
+{
+    auto* m = dynamic_cast<ListModel*>(handles::get<QObject>(handle));
+    if (!m) throw HandleError();
+    return m;
+}
+
+QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
+
+const QPixmap* image(jint handle) { return optional<QPixmap>(handle); }
+
+// A missing row: getters report it, void setters do nothing.
+bool hasRow(const ListModel* m, int row) { return m->hasRow(row); }
+int existingRow(const ListModel* m, int row)
+{
+    if (!m->hasRow(row)) throw std::out_of_range("row");
+    return row;
+}
+
+// The pixmaps of a list-box append: as many as the array has, up to the count; each handle
+// resolved through the table (0 or a handle that names no pixmap is no image).
+struct ImageArray {
+    std::unique_ptr<const QPixmap*[]> images;
+    int count = 0;
+};
+ImageArray imageArray(JNIEnv* env, jintArray handles, jint count)
+{
+    ImageArray result;
+    IntElements elements(env, handles, JNI_ABORT);
+    if (elements.failed()) throw std::bad_alloc();
+    result.count = std::max(0, std::min<jint>(count, elements.size()));
+    result.images.reset(new const QPixmap*[size_t(result.count)]());
+    for (int i = 0; i < result.count; ++i) result.images[size_t(i)] = handles::find<QPixmap>(elements.data()[i]);
+    return result;
+}
+
+QModelIndex parentIndex(const ListModel* m, jint handle)
+{
+    if (!handle) return QModelIndex();
+    const QModelIndex& index = *handles::get<QModelIndex>(handle);
+    if (index.isValid() && index.model() != m) throw std::invalid_argument("index of another model");
+    return index;
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint OS_NATIVE(ListModel_1new)(JNIEnv* env, jclass, jint style, jint listView, jint type)
+{
+    return toolkit(env, [&] {
+        return handles::of(ListModel::createDataModel(type, style, handles::get<QListView>(listView)));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1append__ILjava_lang_String_2)(JNIEnv* env, jclass, jint m, jstring text)
+{
+    toolkit(env, [&] { model(m)->appendItem(string(env, text)); });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1append__ILjava_lang_String_2I)(JNIEnv* env, jclass, jint m, jstring text,
+                                                                     jint imageHandle)
+{
+    toolkit(env, [&] {
+        ListModel* target = model(m);
+        target->appendItem(string(env, text), image(imageHandle));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1append__ILjava_lang_String_2_3IILjava_lang_String_2_3II)(
+    JNIEnv* env, jclass, jint m, jstring detailText, jintArray detailImages, jint detailCount, jstring headingText,
+    jintArray headingImages, jint headingCount)
+{
+    toolkit(env, [&] {
+        ListModel* target = model(m);
+        ImageArray details = imageArray(env, detailImages, detailCount);
+        ImageArray headings = imageArray(env, headingImages, headingCount);
+        const QString heading = string(env, headingText);
+        const QString detail = string(env, detailText);
+        // the model takes both arrays over, and frees them when it adds no row
+        target->appendItem(detail, details.images.release(), details.count, heading, headings.images.release(),
+                           headings.count);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1insert__ILjava_lang_String_2I)(JNIEnv* env, jclass, jint m, jstring text,
+                                                                     jint row)
+{
+    toolkit(env, [&] {
+        ListModel* target = model(m);
+        if (row >= 0 && row <= target->rowCount()) target->insertItem(row, string(env, text));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1insert__ILjava_lang_String_2II)(JNIEnv* env, jclass, jint m, jstring text,
+                                                                      jint row, jint imageHandle)
+{
+    toolkit(env, [&] {
+        ListModel* target = model(m);
+        const QPixmap* pixmap = image(imageHandle);
+        if (row >= 0 && row <= target->rowCount()) target->insertItem(row, string(env, text), pixmap);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1setItem__IILjava_lang_String_2)(JNIEnv* env, jclass, jint m, jint row,
+                                                                      jstring text)
+{
+    toolkit(env, [&] {
+        ListModel* target = model(m);
+        if (hasRow(target, row)) target->setItem(row, string(env, text));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1setItem__IILjava_lang_String_2I)(JNIEnv* env, jclass, jint m, jint row,
+                                                                       jstring text, jint imageHandle)
+{
+    toolkit(env, [&] {
+        ListModel* target = model(m);
+        const QPixmap* pixmap = image(imageHandle);
+        if (hasRow(target, row)) target->setItem(row, string(env, text), pixmap);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1remove)(JNIEnv* env, jclass, jint m, jint row)
+{
+    toolkit(env, [&] {
+        ListModel* target = model(m);
+        if (hasRow(target, row)) target->remove(row);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1clearList)(JNIEnv* env, jclass, jint m)
+{
+    toolkit(env, [&] { model(m)->clearList(); });
+}
+
+JNIEXPORT jstring OS_NATIVE(ListModel_1itemString)(JNIEnv* env, jclass, jint m, jint row)
+{
+    return toolkit(env, [&] {
+        const ListModel* target = model(m);
+        return JniUtils::QStringToJavaString(env, target->itemString(existingRow(target, row)));
+    });
+}
+
+JNIEXPORT jobjectArray OS_NATIVE(ListModel_1itemStrings)(JNIEnv* env, jclass, jint m)
+{
+    return toolkit(env, [&] { return model(m)->itemStrings(env); });
+}
+
+JNIEXPORT jint OS_NATIVE(ListModel_1indexOf)(JNIEnv* env, jclass, jint m, jstring text, jint start)
+{
+    return toolkit(env, jint(-1), [&] {
+        const ListModel* target = model(m);
+        return target->indexOf(string(env, text), start);
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(ListModel_1insertPosition)(JNIEnv* env, jclass, jint m, jstring text, jboolean ascending)
+{
+    return toolkit(env, [&] {
+        const ListModel* target = model(m);
+        return target->insertPosition(string(env, text), ascending == 1);
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(ListModel_1itemHeight)(JNIEnv* env, jclass, jint m)
+{
+    return toolkit(env, [&] { return model(m)->itemHeight(); });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1setCheckState)(JNIEnv* env, jclass, jint m, jint selection, jint state)
+{
+    // the selection of a selection-changed signal lives for that callback only
+    toolkit(env, [&] {
+        ListModel* target = model(m);
+        target->setCheckState(*handles::get<QItemSelection>(selection), Qt::CheckState(state));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1beginInsertRows)(JNIEnv* env, jclass, jint m, jint parent, jint first,
+                                                      jint last)
+{
+    toolkit(env, [&] {
+        ListModel* target = model(m);
+        target->beginInsertRows(parentIndex(target, parent), first, last);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1endInsertRows)(JNIEnv* env, jclass, jint m)
+{
+    toolkit(env, [&] { model(m)->endInsertRows(); });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1beginRemoveRows)(JNIEnv* env, jclass, jint m, jint parent, jint first,
+                                                      jint last)
+{
+    toolkit(env, [&] {
+        ListModel* target = model(m);
+        target->beginRemoveRows(parentIndex(target, parent), first, last);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1endRemoveRows)(JNIEnv* env, jclass, jint m)
+{
+    toolkit(env, [&] { model(m)->endRemoveRows(); });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1layoutAboutToBeChanged)(JNIEnv* env, jclass, jint m)
+{
+    toolkit(env, [&] { model(m)->emitLayoutAboutToBeChanged(); });
+}
+
+JNIEXPORT void OS_NATIVE(ListModel_1layoutChanged)(JNIEnv* env, jclass, jint m)
+{
+    toolkit(env, [&] { model(m)->emitLayoutChanged(); });
+}
+
+// ---- ListBoxItemDelegate ----
+
+JNIEXPORT jint OS_NATIVE(ListBoxItemDelegate_1new)(JNIEnv* env, jclass, jint parent)
+{
+    return toolkit(env, [&] {
+        // measuring and painting read the list box's own caches: a view without one is refused
+        auto* view = qobject_cast<QAbstractItemView*>(handles::get<QObject>(parent));
+        if (!view || !dynamic_cast<ListBoxModel*>(view->model())) throw std::invalid_argument("no list box");
+        return handles::of(new ListBoxItemDelegate(view));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(ListBoxItemDelegate_1setHeadingFont)(JNIEnv* env, jclass, jint delegate, jint font)
+{
+    toolkit(env, [&] {
+        ListBoxItemDelegate* target = handles::get<ListBoxItemDelegate>(delegate);
+        if (font) handles::get<QFont>(font);
+        target->setHeadingFont(font);
+    });
+}
+
+} // extern "C"

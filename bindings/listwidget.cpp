@@ -1,0 +1,284 @@
+// The QListWidget family: rows by index, added, removed, selected, hidden and found in bulk.
+
+#include <QIcon>
+#include <QListWidget>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/listwidget.h"
+#include "bindings/objectsupport.h"
+#include "runtime/frame.h"
+#include "widgets/handleditem.h"
+
+using namespace Java::Arvel;
+using namespace Java::Arvel::bindings;
+
+namespace {
+
+// The single codes of the methods that report one code for every failure.
+constexpr int CountCode = 36, AddCode = 14, ItemTextCode = 8, RemoveCode = 15, SelectedRowsCode = 9;
+
+QListWidget* list(jint handle) { return handles::get<QListWidget>(handle); }
+
+QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
+
+QItemSelectionModel::SelectionFlags command(jint value) { return QItemSelectionModel::SelectionFlags(value); }
+
+// Rows are always the library's own items (also where Qt would make one from a text), so that
+// the handle Java gets for a row through a signal dies with the row.
+void insertRow(QListWidget* view, int position, const QString& text, const QIcon* icon)
+{
+    auto item = std::make_unique<ListItem>();
+    item->setData(Qt::DisplayRole, text);
+    if (icon) item->setData(Qt::DecorationRole, QVariant(*icon));
+    view->insertItem(position, item.release());
+}
+
+// The Java array's elements, read only; never more of them than the array holds.
+struct Rows {
+    Rows(JNIEnv* env, jintArray array, jint count) : elements(env, array, JNI_ABORT)
+    {
+        if (elements.failed()) throw std::bad_alloc();
+        size = std::clamp<jint>(count, 0, elements.size());
+    }
+    jint operator[](jsize i) const { return elements.data()[i]; }
+    IntElements elements;
+    jsize size;
+};
+
+void removeRow(QListWidget* view, int row) { delete view->takeItem(row); }
+
+} // namespace
+
+extern "C" {
+
+void doQListWidgetSelect(QAbstractItemView* view, int first, int last, QItemSelectionModel::SelectionFlags command)
+{
+    QItemSelectionModel* selection = view ? view->selectionModel() : nullptr;
+    if (!selection) return;
+    const QAbstractItemModel* model = view->model();
+    selection->select(QItemSelection(model->index(first, 0), model->index(last, 0)), command);
+}
+
+void doQListWidgetSetFocusIndex(QAbstractItemView* view, int row)
+{
+    QItemSelectionModel* selection = view ? view->selectionModel() : nullptr;
+    if (!selection) return;
+    selection->setCurrentIndex(view->model()->index(row, 0), QItemSelectionModel::Current);
+}
+
+JNIEXPORT jint OS_NATIVE(QListWidget_1new)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] {
+        application();
+        return handles::adopt(new QListWidget);
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(QListWidget_1count)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkitWithCode(env, CountCode, [&] { return list(handle)->count(); });
+}
+
+JNIEXPORT jint OS_NATIVE(QListWidget_1currentRow)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, jint(-1), [&] { return list(handle)->currentRow(); });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1clear)(JNIEnv* env, jclass, jint handle)
+{
+    toolkit(env, [&] { list(handle)->clear(); });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1sortItems)(JNIEnv* env, jclass, jint handle, jint order)
+{
+    toolkit(env, [&] { list(handle)->sortItems(Qt::SortOrder(order)); });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1setSortingEnabled)(JNIEnv* env, jclass, jint handle, jboolean enabled)
+{
+    toolkit(env, [&] { list(handle)->setSortingEnabled(enabled != 0); });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1scrollToItem)(JNIEnv* env, jclass, jint handle, jint row, jint hint)
+{
+    toolkit(env, [&] {
+        QListWidget* view = list(handle);
+        view->scrollToItem(view->item(row), QAbstractItemView::ScrollHint(hint));
+    });
+}
+
+// ---- adding rows ----
+
+JNIEXPORT void OS_NATIVE(QListWidget_1addItem)(JNIEnv* env, jclass, jint handle, jstring text, jint icon)
+{
+    toolkitWithCode(env, AddCode, [&] {
+        QListWidget* view = list(handle);
+        insertRow(view, view->count(), string(env, text), optional<QIcon>(icon));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1addItems)(JNIEnv* env, jclass, jint handle, jobjectArray texts, jintArray icons)
+{
+    toolkitWithCode(env, AddCode, [&] {
+        QListWidget* view = list(handle);
+        const QStringList strings = JniUtils::JavaStringArrayToQStringList(env, texts);
+        // Every icon is resolved before the first row goes in; texts past the end of the
+        // icon array have none.
+        QVarLengthArray<const QIcon*, 64> rowIcons(strings.size());
+        {
+            const Rows given(env, icons, strings.size());
+            for (int i = 0; i < strings.size(); ++i)
+                rowIcons[i] = i < given.size ? optional<QIcon>(given[i]) : nullptr;
+        }
+        for (int i = 0; i < strings.size(); ++i) insertRow(view, view->count(), strings.at(i), rowIcons[i]);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1insertItem)(JNIEnv* env, jclass, jint handle, jint row, jstring text, jint icon)
+{
+    toolkitWithCode(env, AddCode, [&] { insertRow(list(handle), row, string(env, text), optional<QIcon>(icon)); });
+}
+
+// ---- texts ----
+
+JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1setText)(JNIEnv* env, jclass, jint handle, jint row, jstring text)
+{
+    toolkit(env, [&] {
+        if (QListWidgetItem* item = list(handle)->item(row)) item->setData(Qt::DisplayRole, string(env, text));
+    });
+}
+
+JNIEXPORT jstring OS_NATIVE(QListWidget_1nuv_1itemText)(JNIEnv* env, jclass, jint handle, jint row)
+{
+    return toolkitWithCode(env, ItemTextCode, [&] {
+        QListWidgetItem* item = list(handle)->item(row);
+        if (!item) throw std::out_of_range("no such row");
+        return JniUtils::QStringToJavaString(env, item->data(Qt::DisplayRole).toString());
+    });
+}
+
+JNIEXPORT jobjectArray OS_NATIVE(QListWidget_1nuv_1itemTexts)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] {
+        QListWidget* view = list(handle);
+        QStringList texts;
+        texts.reserve(view->count());
+        for (int row = 0; row < view->count(); ++row) texts.append(view->item(row)->data(Qt::DisplayRole).toString());
+        return utils()->NewJavaStringArray(env, texts);
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(QListWidget_1nuv_1indexOf)(JNIEnv* env, jclass, jint handle, jstring text, jint start)
+{
+    return toolkit(env, jint(-1), [&] {
+        QListWidget* view = list(handle);
+        const QString wanted = string(env, text);
+        for (int row = std::max(start, 0); row < view->count(); ++row)
+            if (view->item(row)->data(Qt::DisplayRole).toString().compare(wanted, Qt::CaseSensitive) == 0) return row;
+        return -1;
+    });
+}
+
+// ---- row state ----
+
+JNIEXPORT jboolean OS_NATIVE(QListWidget_1nuv_1isItemSelected)(JNIEnv* env, jclass, jint handle, jint row)
+{
+    return toolkit(env, [&] {
+        const QListWidgetItem* item = list(handle)->item(row);
+        return item && item->isSelected();
+    });
+}
+
+JNIEXPORT jboolean OS_NATIVE(QListWidget_1nuv_1isItemVisible)(JNIEnv* env, jclass, jint handle, jint row)
+{
+    return toolkit(env, jboolean(true), [&] {
+        const QListWidgetItem* item = list(handle)->item(row);
+        return !item || !item->isHidden();
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1setItemVisible)(JNIEnv* env, jclass, jint handle, jint row, jboolean visible)
+{
+    toolkit(env, [&] {
+        if (QListWidgetItem* item = list(handle)->item(row)) item->setHidden(!visible);
+    });
+}
+
+// ---- removing rows ----
+
+JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1removeIndex)(JNIEnv* env, jclass, jint handle, jint row)
+{
+    toolkitWithCode(env, RemoveCode, [&] { removeRow(list(handle), row); });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1removeRange)(JNIEnv* env, jclass, jint handle, jint first, jint last)
+{
+    toolkitWithCode(env, RemoveCode, [&] {
+        QListWidget* view = list(handle);
+        // Rows outside the widget remove nothing: no need to walk them (a range up to
+        // Integer.MAX_VALUE would take seconds).
+        for (int row = std::min(last, view->count() - 1); row >= std::max(first, 0); --row) removeRow(view, row);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1removeArray)(JNIEnv* env, jclass, jint handle, jintArray array, jint count)
+{
+    toolkitWithCode(env, RemoveCode, [&] {
+        QListWidget* view = list(handle);
+        const Rows rows(env, array, count);
+        for (jsize i = rows.size - 1; i >= 0; --i) removeRow(view, rows[i]);
+    });
+}
+
+// ---- selection and focus ----
+
+JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1selectIndex)(JNIEnv* env, jclass, jint handle, jint row, jint cmd)
+{
+    toolkit(env, [&] { doQListWidgetSelect(list(handle), row, row, command(cmd)); });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1selectRange)(JNIEnv* env, jclass, jint handle, jint first, jint last, jint cmd)
+{
+    toolkit(env, [&] { doQListWidgetSelect(list(handle), first, last, command(cmd)); });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1selectArray)(JNIEnv* env, jclass, jint handle, jintArray array, jint count,
+                                                        jint cmd, jboolean scroll)
+{
+    toolkit(env, [&] {
+        QListWidget* view = list(handle);
+        const Rows rows(env, array, count);   // a null array selects nothing; the focus step still runs
+        const int n = view->count();
+        int last = view->currentRow();
+        for (jsize i = 0; i < rows.size; ++i) {
+            if (rows[i] < 0 || rows[i] >= n) continue;
+            doQListWidgetSelect(view, rows[i], rows[i], command(cmd));
+            last = rows[i];
+        }
+        if (!scroll) return;
+        view->scrollToItem(view->item(last), QAbstractItemView::EnsureVisible);
+        doQListWidgetSetFocusIndex(view, last);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1setFocusIndex)(JNIEnv* env, jclass, jint handle, jint row)
+{
+    toolkit(env, [&] { doQListWidgetSetFocusIndex(list(handle), row); });
+}
+
+JNIEXPORT jintArray OS_NATIVE(QListWidget_1nuv_1selectedRows)(JNIEnv* env, jclass, jint handle, jint column)
+{
+    return toolkitWithCode(env, SelectedRowsCode, [&]() -> jintArray {
+        const QModelIndexList selected = list(handle)->selectionModel()->selectedRows(column);
+        if (selected.isEmpty()) return nullptr;   // nothing selected is null, not an empty array
+        QVarLengthArray<int, 64> rows(selected.size());
+        for (int i = 0; i < selected.size(); ++i) rows[i] = selected.at(i).row();
+        return JniUtils::NewJavaIntArray(env, rows.constData(), rows.size());
+    });
+}
+
+} // extern "C"

@@ -1,0 +1,83 @@
+// The QIcon, QPixmap and QImage families.
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/objectsupport.h"
+#include "bindings/values.h"
+#include "runtime/frame.h"
+
+using namespace Java::Arvel;
+using namespace Java::Arvel::bindings;
+
+namespace {
+
+QIcon* icon(jint handle) { return handles::get<QIcon>(handle); }
+
+QPixmap* pixmap(jint handle) { return handles::get<QPixmap>(handle); }
+
+} // namespace
+
+extern "C" {
+
+// ---- QIcon ----
+
+JNIEXPORT jint OS_NATIVE(QIcon_1new__)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { application(); return handles::adopt(new QIcon()); });
+}
+
+JNIEXPORT jint OS_NATIVE(QIcon_1new__I)(JNIEnv* env, jclass, jint pm)
+{
+    return toolkit(env, [&] { return handles::adopt(new QIcon(*pixmap(pm))); });
+}
+
+JNIEXPORT void OS_NATIVE(QIcon_1delete)(JNIEnv* env, jclass, jint i)
+{
+    toolkit(env, [&] { deleteValue<QIcon>(i); });
+}
+
+JNIEXPORT jint OS_NATIVE(QIcon_1pixmap)(JNIEnv* env, jclass, jint i, jint width, jint height)
+{
+    return toolkit(env, [&] {
+        return handles::adopt(new QPixmap(icon(i)->pixmap(QSize(width, height), QIcon::Normal, QIcon::Off)));
+    });
+}
+
+// ---- QPixmap and QImage ----
+
+JNIEXPORT jint OS_NATIVE(QPixmap_1new)(JNIEnv* env, jclass)
+{
+    // QPixmap needs the application (Qt ends the process without one)
+    return toolkit(env, [&] { application(); return handles::adopt(new QPixmap()); });
+}
+
+JNIEXPORT void OS_NATIVE(QPixmap_1delete)(JNIEnv* env, jclass, jint pm)
+{
+    // a borrowed pixmap, such as an image's own, is refused
+    toolkit(env, [&] { deleteValue<QPixmap>(pm); });
+}
+
+JNIEXPORT jboolean OS_NATIVE(QPixmap_1load)(JNIEnv* env, jclass, jint pm, jstring fileName)
+{
+    // a missing or undecodable file leaves a null pixmap and answers false
+    return toolkit(env, [&] {
+        QPixmap* target = pixmap(pm);
+        return target->load(JniUtils::JavaStringToQString(env, fileName), nullptr, Qt::AutoColor);
+    });
+}
+
+// A QPixmap or QImage is its own paint device, under the same handle; anything else has none.
+JNIEXPORT jint OS_NATIVE(QPixmap_1nuv_1paintDevice)(JNIEnv*, jclass, jint pm)
+{
+    return handles::find<QPixmap>(pm) ? pm : 0;
+}
+
+JNIEXPORT jint OS_NATIVE(QImage_1nuv_1paintDevice)(JNIEnv*, jclass, jint image)
+{
+    return handles::find<QImage>(image) ? image : 0;
+}
+
+} // extern "C"

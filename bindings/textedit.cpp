@@ -1,0 +1,220 @@
+// The QTextEdit family: the multi-line editor, with the caret and selection as positions and
+// the line-based scrolling of the toolkit's text controls.
+
+#include <QPalette>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/objectsupport.h"
+#include "bindings/textlines.h"
+#include "runtime/frame.h"
+
+using namespace Java::Arvel;
+using namespace Java::Arvel::bindings;
+
+namespace {
+
+QTextEdit* edit(jint handle) { return handles::get<QTextEdit>(handle); }
+
+QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
+
+jstring javaString(JNIEnv* env, const QString& s) { return JniUtils::QStringToJavaString(env, s); }
+
+// Applies a change to a copy of the editor's cursor and makes the copy the editor's cursor.
+template<class F> void withCursor(QTextEdit* textEdit, F&& change)
+{
+    QTextCursor cursor = textEdit->textCursor();
+    change(cursor);
+    textEdit->setTextCursor(cursor);
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint OS_NATIVE(QTextEdit_1new)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { application(); return handles::adopt(new QTextEdit); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1setPlainText)(JNIEnv* env, jclass, jint h, jstring text)
+{
+    toolkit(env, [&] { edit(h)->setPlainText(string(env, text)); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1setHtml)(JNIEnv* env, jclass, jint h, jstring html)
+{
+    toolkit(env, [&] { edit(h)->setHtml(string(env, html)); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1insertPlainText)(JNIEnv* env, jclass, jint h, jstring text)
+{
+    toolkit(env, [&] { edit(h)->insertPlainText(string(env, text)); });
+}
+
+JNIEXPORT jstring OS_NATIVE(QTextEdit_1toPlainText)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] { return javaString(env, edit(h)->document()->toPlainText()); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1append)(JNIEnv* env, jclass, jint h, jstring text)
+{
+    // QTextEdit::append would start a paragraph; Java appends to the last one.
+    toolkit(env, [&] {
+        QTextEdit* target = edit(h);
+        const QString appended = string(env, text);
+        withCursor(target, [&](QTextCursor& c) {
+            c.movePosition(QTextCursor::End);
+            c.insertText(appended);
+        });
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1copy)(JNIEnv* env, jclass, jint h)
+{
+    toolkit(env, [&] { edit(h)->copy(); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1cut)(JNIEnv* env, jclass, jint h)
+{
+    toolkit(env, [&] { edit(h)->cut(); });
+}
+
+JNIEXPORT jboolean OS_NATIVE(QTextEdit_1isReadOnly)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] { return edit(h)->isReadOnly(); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1setReadOnly)(JNIEnv* env, jclass, jint h, jboolean readOnly)
+{
+    toolkit(env, [&] { edit(h)->setReadOnly(readOnly); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1setLineWrapMode)(JNIEnv* env, jclass, jint h, jint mode)
+{
+    toolkit(env, [&] { edit(h)->setLineWrapMode(QTextEdit::LineWrapMode(mode)); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1setAlignment)(JNIEnv* env, jclass, jint h, jint alignment)
+{
+    toolkit(env, [&] { edit(h)->setAlignment(Qt::Alignment(alignment)); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1ensureCursorVisible)(JNIEnv* env, jclass, jint h)
+{
+    toolkit(env, [&] { edit(h)->ensureCursorVisible(); });
+}
+
+JNIEXPORT jobject OS_NATIVE(QTextEdit_1cursorRect)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] { return utils()->NewJavaRectangle(env, edit(h)->cursorRect()); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getCaretPosition)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] { return edit(h)->textCursor().position(); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1setCursorPosition)(JNIEnv* env, jclass, jint h, jint position, jboolean moveAnchor)
+{
+    toolkit(env, [&] {
+        withCursor(edit(h), [&](QTextCursor& c) {
+            c.setPosition(position, moveAnchor ? QTextCursor::MoveAnchor : QTextCursor::KeepAnchor);
+        });
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1selectionStart)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] { return edit(h)->textCursor().selectionStart(); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1selectionEnd)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] { return edit(h)->textCursor().selectionEnd(); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1selectAll)(JNIEnv* env, jclass, jint h)
+{
+    toolkit(env, [&] { withCursor(edit(h), [](QTextCursor& c) { c.select(QTextCursor::Document); }); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1clearSelection)(JNIEnv* env, jclass, jint h)
+{
+    toolkit(env, [&] { withCursor(edit(h), [](QTextCursor& c) { c.clearSelection(); }); });
+}
+
+JNIEXPORT jstring OS_NATIVE(QTextEdit_1nuv_1getSelectionText)(JNIEnv* env, jclass, jint h)
+{
+    // Qt separates the paragraphs of a selection with U+2029; Java wants plain line breaks.
+    return toolkit(env, [&] {
+        return javaString(env, edit(h)->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getCharCount)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] {
+        QTextCursor cursor = edit(h)->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        return cursor.position();
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getLineCount)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] { return textlines::lineCount(edit(h)->document()); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getCaretLineNumber)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] { return textlines::caretLine(edit(h)); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getTopIndex)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] { return textlines::topIndex(edit(h)); });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1setTopIndex)(JNIEnv* env, jclass, jint h, jint index)
+{
+    toolkit(env, [&] { textlines::scrollToLine(edit(h), index); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getLineHeight)(JNIEnv* env, jclass, jint h)
+{
+    return toolkit(env, [&] { return textlines::caretLineHeight(edit(h)); });
+}
+
+JNIEXPORT jobject OS_NATIVE(QTextEdit_1nuv_1preferredClientSize)(JNIEnv* env, jclass, jint h, jint wHint)
+{
+    return toolkit(env, [&]() -> jobject {
+        QTextDocument* document = edit(h)->document();
+        if (!document) return nullptr;
+        return utils()->NewJavaPoint(env, textlines::layoutSize(document, wHint));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1setHref)(JNIEnv* env, jclass, jint h)
+{
+    toolkit(env, [&] {
+        QTextEdit* target = edit(h);
+        target->setFontUnderline(true);
+        target->setTextColor(target->palette().brush(QPalette::Current, QPalette::Link).color());
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1setCapitalization)(JNIEnv* env, jclass, jint h, jint capitalization)
+{
+    toolkit(env, [&] {
+        QTextEdit* target = edit(h);
+        QTextCharFormat format;
+        format.setFontCapitalization(QFont::Capitalization(capitalization));
+        target->mergeCurrentCharFormat(format);
+    });
+}
+
+} // extern "C"

@@ -1,0 +1,293 @@
+// The QTreeWidget and QTreeWidgetItem families: items made many at a time, children, check
+// states, expansion and selection.
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/itemsupport.h"
+#include "runtime/frame.h"
+#include "widgets/handleditem.h"
+
+using namespace Java::Arvel;
+using namespace Java::Arvel::bindings;
+
+namespace {
+
+QTreeWidget* tree(jint handle) { return handles::get<QTreeWidget>(handle); }
+
+QTreeWidgetItem* node(jint handle) { return item<QTreeWidgetItem>(handle); }
+
+// An item given to a tree's own methods must be one of its items: for an item of another
+// tree Qt makes an index of this tree, which its selection or expansion would keep after
+// that item is gone.
+QTreeWidgetItem* nodeOf(const QTreeWidget* t, jint handle)
+{
+    QTreeWidgetItem* item = node(handle);
+    if (item->treeWidget() != t) throw std::invalid_argument("the item is not in this tree");
+    return item;
+}
+
+QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
+
+// Makes count new items, gives them all to add in one call and returns their handles in
+// creation order; nothing for a count of 0 or less.
+template<class Add> jintArray addNewItems(JNIEnv* env, jint count, Add&& add)
+{
+    const int n = std::max(count, 0);
+    QList<QTreeWidgetItem*> items;
+    std::vector<jint> ids(size_t(n), 0);
+    try {
+        items.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            items.append(new TreeItem);
+            ids[size_t(i)] = handles::of(items.last());
+        }
+    } catch (...) {
+        qDeleteAll(items);   // they leave the table as they go
+        throw;
+    }
+    add(items);
+    return JniUtils::NewJavaIntArray(env, ids.data(), n);
+}
+
+// The tree's top-level items are the children of no item: Qt keeps no parent for them.
+int siblingCount(const QTreeWidgetItem* item)
+{
+    if (const QTreeWidgetItem* parent = item->parent()) return parent->childCount();
+    const QTreeWidget* t = item->treeWidget();
+    return t ? t->topLevelItemCount() : 0;
+}
+
+bool isSameOrAncestor(const QTreeWidgetItem* candidate, const QTreeWidgetItem* item)
+{
+    for (const QTreeWidgetItem* i = item; i; i = i->parent())
+        if (i == candidate) return true;
+    return false;
+}
+
+} // namespace
+
+extern "C" {
+
+// ---- the tree ----
+
+JNIEXPORT jint OS_NATIVE(QTreeWidget_1new)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] {
+        application();
+        return handles::adopt(new QTreeWidget);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidget_1clear)(JNIEnv* env, jclass, jint handle)
+{
+    toolkit(env, [&] { tree(handle)->clear(); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidget_1setColumnCount)(JNIEnv* env, jclass, jint handle, jint columns)
+{
+    toolkit(env, [&] { tree(handle)->setColumnCount(columns); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidget_1addTopLevelItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+{
+    toolkit(env, [&] { tree(handle)->addTopLevelItem(node(itemHandle)); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidget_1insertTopLevelItem)(JNIEnv* env, jclass, jint handle, jint itemHandle, jint index)
+{
+    toolkit(env, [&] { tree(handle)->insertTopLevelItem(index, node(itemHandle)); });
+}
+
+JNIEXPORT jintArray OS_NATIVE(QTreeWidget_1addTopLevelItems)(JNIEnv* env, jclass, jint handle, jint count)
+{
+    return toolkit(env, [&] {
+        QTreeWidget* t = tree(handle);
+        return addNewItems(env, count, [t](const QList<QTreeWidgetItem*>& items) { t->addTopLevelItems(items); });
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidget_1takeTopLevelItem)(JNIEnv* env, jclass, jint handle, jint index)
+{
+    toolkit(env, [&] { delete tree(handle)->takeTopLevelItem(index); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTreeWidget_1indexOfTopLevelItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+{
+    return toolkit(env, [&] { return tree(handle)->indexOfTopLevelItem(node(itemHandle)); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTreeWidget_1currentItem)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] { return handles::of(tree(handle)->currentItem()); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidget_1setCurrentItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+{
+    toolkit(env, [&] {
+        QTreeWidget* t = tree(handle);
+        t->setCurrentItem(itemHandle ? nodeOf(t, itemHandle) : nullptr);
+    });
+}
+
+JNIEXPORT jint OS_NATIVE(QTreeWidget_1itemAt)(JNIEnv* env, jclass, jint handle, jint x, jint y)
+{
+    return toolkit(env, [&] { return handles::of(tree(handle)->itemAt(QPoint(x, y))); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTreeWidget_1nuv_1rowAt)(JNIEnv* env, jclass, jint handle, jint x, jint y)
+{
+    return toolkit(env, [&] {
+        QTreeWidget* t = tree(handle);
+        return t->indexOfTopLevelItem(t->itemAt(QPoint(x, y)));
+    });
+}
+
+JNIEXPORT jobject OS_NATIVE(QTreeWidget_1visualItemRect)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+{
+    return toolkit(env, [&] {
+        QTreeWidget* t = tree(handle);
+        return utils()->NewJavaRectangle(env, t->visualItemRect(nodeOf(t, itemHandle)));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidget_1scrollToItem)(JNIEnv* env, jclass, jint handle, jint itemHandle, jint hint)
+{
+    toolkit(env, [&] {
+        QTreeWidget* t = tree(handle);
+        t->scrollToItem(nodeOf(t, itemHandle), QAbstractItemView::ScrollHint(hint));
+    });
+}
+
+JNIEXPORT jintArray OS_NATIVE(QTreeWidget_1selectedItems)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] { return handleArray(env, tree(handle)->selectedItems()); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTreeWidget_1nuv_1selectionCount)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] { return tree(handle)->selectedItems().size(); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidget_1nuv_1setHeaderVisible)(JNIEnv* env, jclass, jint handle, jboolean visible)
+{
+    toolkit(env, [&] { tree(handle)->header()->setVisible(visible); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidget_1nuv_1setHeaderStretch)(JNIEnv* env, jclass, jint handle, jboolean stretch)
+{
+    toolkit(env, [&] { tree(handle)->header()->setStretchLastSection(stretch); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTreeWidget_1nuv_1parentChildCount)(JNIEnv* env, jclass, jint itemHandle)
+{
+    return toolkit(env, [&] { return siblingCount(node(itemHandle)); });
+}
+
+// ---- items ----
+
+JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_1new)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { return handles::adopt<QTreeWidgetItem>(new TreeItem); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setText)(JNIEnv* env, jclass, jint itemHandle, jstring text)
+{
+    toolkit(env, [&] { node(itemHandle)->setData(0, Qt::DisplayRole, string(env, text)); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setIcon)(JNIEnv* env, jclass, jint itemHandle, jint iconHandle)
+{
+    toolkit(env, [&] { node(itemHandle)->setData(0, Qt::DecorationRole, icon(iconHandle)); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setFlags)(JNIEnv* env, jclass, jint itemHandle, jint flags)
+{
+    toolkit(env, [&] { node(itemHandle)->setFlags(Qt::ItemFlags(flags)); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setCheckState)(JNIEnv* env, jclass, jint itemHandle, jint state)
+{
+    toolkit(env, [&] { node(itemHandle)->setData(0, Qt::CheckStateRole, QVariant(state)); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_1checkState)(JNIEnv* env, jclass, jint itemHandle)
+{
+    return toolkit(env, [&] { return node(itemHandle)->data(0, Qt::CheckStateRole).toInt(); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setSelected)(JNIEnv* env, jclass, jint itemHandle, jboolean selected)
+{
+    toolkit(env, [&] { node(itemHandle)->setSelected(selected); });   // nothing outside a tree
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setExpanded)(JNIEnv* env, jclass, jint itemHandle, jboolean expanded)
+{
+    toolkit(env, [&] { node(itemHandle)->setExpanded(expanded); });   // nothing outside a tree
+}
+
+JNIEXPORT jboolean OS_NATIVE(QTreeWidgetItem_1isExpanded)(JNIEnv* env, jclass, jint itemHandle)
+{
+    return toolkit(env, [&] { return node(itemHandle)->isExpanded(); });   // false outside a tree
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1insertChild)(JNIEnv* env, jclass, jint itemHandle, jint childHandle, jint index)
+{
+    toolkit(env, [&] {
+        QTreeWidgetItem* parent = node(itemHandle);
+        QTreeWidgetItem* child = node(childHandle);
+        // Qt checks that the child has no parent and no tree, not that it is no ancestor of
+        // its new parent: that would make a cycle, walked for ever.
+        if (isSameOrAncestor(child, parent)) throw std::invalid_argument("the child holds the item");
+        parent->insertChild(index, child);
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1removeChild)(JNIEnv* env, jclass, jint itemHandle, jint childHandle)
+{
+    toolkit(env, [&] { node(itemHandle)->removeChild(node(childHandle)); });   // the child is Java's again
+}
+
+JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_1indexOfChild)(JNIEnv* env, jclass, jint itemHandle, jint childHandle)
+{
+    return toolkit(env, [&] { return node(itemHandle)->indexOfChild(node(childHandle)); });
+}
+
+JNIEXPORT jintArray OS_NATIVE(QTreeWidgetItem_1addChildren)(JNIEnv* env, jclass, jint itemHandle, jint count)
+{
+    return toolkit(env, [&] {
+        QTreeWidgetItem* parent = node(itemHandle);
+        return addNewItems(env, count, [parent](const QList<QTreeWidgetItem*>& items) { parent->addChildren(items); });
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1nuv_1setForeground)(JNIEnv* env, jclass, jint itemHandle, jint red, jint green,
+                                                              jint blue, jboolean useDefault)
+{
+    toolkit(env, [&] { node(itemHandle)->setData(0, Qt::ForegroundRole, brush(red, green, blue, useDefault)); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1nuv_1setBackground)(JNIEnv* env, jclass, jint itemHandle, jint red, jint green,
+                                                              jint blue, jboolean useDefault)
+{
+    toolkit(env, [&] { node(itemHandle)->setData(0, Qt::BackgroundRole, brush(red, green, blue, useDefault)); });
+}
+
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1nuv_1setFont)(JNIEnv* env, jclass, jint itemHandle, jint fontHandle)
+{
+    toolkit(env, [&] { node(itemHandle)->setData(0, Qt::FontRole, font(fontHandle)); });
+}
+
+JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_1nuv_1isSameParent)(JNIEnv* env, jclass, jint itemHandle, jint otherHandle)
+{
+    return toolkit(env, jint(-1), [&] {
+        QTreeWidgetItem* parent = node(itemHandle)->parent();
+        return parent == node(otherHandle)->parent() ? handles::of(parent) : jint(-1);
+    });
+}
+
+} // extern "C"

@@ -1,0 +1,263 @@
+package org.vantor.nuv.test;
+
+import static org.junit.jupiter.api.Assertions.*;
+import static org.vantor.nuv.test.Native.*;
+
+import java.util.Arrays;
+import java.util.function.IntConsumer;
+import org.junit.jupiter.api.AfterEach;
+import org.junit.jupiter.api.BeforeEach;
+import org.junit.jupiter.api.Test;
+import org.vantor.nuv.graphics.Rectangle;
+import org.vantor.nuv.internal.qt.OS;
+
+/** The QTreeWidget and QTreeWidgetItem natives: bulk items, children, checks, expansion. */
+class TreeWidgetTest extends WithApplication {
+    static final int SIGNAL_CHANGED = 7014, SIGNAL_EXPANDED = 7015;
+    static final int FOREGROUND = 9, BACKGROUND = 8, NO_BRUSH = 0, SOLID = 1;
+
+    private int tree;
+
+    @BeforeEach
+    void makeTree() {
+        tree = OS.QTreeWidget_new();
+    }
+
+    @AfterEach
+    void deleteTree() {
+        if (Probe.isAlive(tree)) OS.QObject_delete(tree);
+    }
+
+    private int[] indexes(int[] items) {
+        int[] result = new int[items.length];
+        for (int i = 0; i < items.length; i++) result[i] = OS.QTreeWidget_indexOfTopLevelItem(tree, items[i]);
+        return result;
+    }
+
+    private static int[] sorted(int[] values) {
+        int[] copy = values.clone();
+        Arrays.sort(copy);
+        return copy;
+    }
+
+    @Test
+    void badHandlesAreErrors() {
+        int gone = OS.QTreeWidgetItem_new();
+        OS.QTreeWidget_addTopLevelItem(tree, gone);
+        OS.QTreeWidget_clear(tree);
+        int tableItem = OS.QTableWidgetItem_new();
+        int[] items = {0, gone, 0x7ffffff0, tableItem, tree};
+        IntConsumer[] calls = {
+            h -> OS.QTreeWidgetItem_setText(h, "x"), h -> OS.QTreeWidgetItem_checkState(h),
+            h -> OS.QTreeWidgetItem_isExpanded(h), h -> OS.QTreeWidgetItem_addChildren(h, 2),
+            h -> OS.QTreeWidgetItem_nuv_setFont(h, 0), h -> OS.QTreeWidget_addTopLevelItem(tree, h),
+            h -> OS.QTreeWidget_indexOfTopLevelItem(tree, h), h -> OS.QTreeWidget_visualItemRect(tree, h),
+        };
+        for (IntConsumer call : calls)
+            for (int h : items) expectError(1, () -> call.accept(h));
+        // the methods Qt cannot fail still check their handles: error(1) and no crash
+        int item = OS.QTreeWidgetItem_new();
+        for (int h : items) {
+            expectError(1, () -> OS.QTreeWidgetItem_nuv_isSameParent(h, item));
+            expectError(1, () -> OS.QTreeWidgetItem_nuv_isSameParent(item, h));
+            expectError(1, () -> OS.QTreeWidget_nuv_parentChildCount(h));
+        }
+        for (int h : new int[] {0, gone, 0x7ffffff0, tableItem})
+            expectError(1, () -> OS.QTreeWidget_addTopLevelItems(h, 1));
+        OS.QTableWidgetItem_delete(tableItem);
+    }
+
+    @Test
+    void itemsMadeInBulkAreTheTreesInOrder() {
+        int[] items = OS.QTreeWidget_addTopLevelItems(tree, 3);
+        assertEquals(3, items.length);
+        assertArrayEquals(new int[] {0, 1, 2}, indexes(items));
+        assertEquals(3, Arrays.stream(items).distinct().count());
+        for (int i = 0; i < 3; i++) assertEquals(items[i], ItemsProbe.topLevelItem(tree, i), "Java's handle is the tree's item");
+        int[] more = OS.QTreeWidget_addTopLevelItems(tree, 2);
+        assertArrayEquals(new int[] {3, 4}, indexes(more));
+        int[] children = OS.QTreeWidgetItem_addChildren(items[1], 4);
+        assertEquals(4, ItemsProbe.childCount(items[1]));
+        for (int i = 0; i < 4; i++) assertEquals(i, OS.QTreeWidgetItem_indexOfChild(items[1], children[i]));
+        assertEquals(tree, ItemsProbe.treeOf(children[3]));
+        for (int count : new int[] {0, -1, Integer.MIN_VALUE}) {
+            assertArrayEquals(new int[0], OS.QTreeWidget_addTopLevelItems(tree, count));
+            assertArrayEquals(new int[0], OS.QTreeWidgetItem_addChildren(items[0], count));
+        }
+        assertEquals(0, ItemsProbe.childCount(items[0]));
+        // children of an item outside any tree come into the tree with it
+        int loose = OS.QTreeWidgetItem_new();
+        int[] under = OS.QTreeWidgetItem_addChildren(loose, 2);
+        assertEquals(0, ItemsProbe.treeOf(under[0]));
+        OS.QTreeWidget_insertTopLevelItem(tree, loose, 0);
+        assertEquals(0, OS.QTreeWidget_indexOfTopLevelItem(tree, loose));
+        assertEquals(tree, ItemsProbe.treeOf(under[1]));
+        assertEquals(-1, OS.QTreeWidget_indexOfTopLevelItem(tree, under[1]), "a child is not top-level");
+    }
+
+    @Test
+    void topLevelItemsAddedInsertedAndTaken() {
+        int a = OS.QTreeWidgetItem_new(), b = OS.QTreeWidgetItem_new(), c = OS.QTreeWidgetItem_new();
+        OS.QTreeWidget_addTopLevelItem(tree, a);
+        OS.QTreeWidget_addTopLevelItem(tree, c);
+        OS.QTreeWidget_insertTopLevelItem(tree, b, 1);
+        assertArrayEquals(new int[] {0, 1, 2}, indexes(new int[] {a, b, c}));
+        OS.QTreeWidget_addTopLevelItem(tree, a); // already there: nothing changes
+        OS.QTreeWidget_insertTopLevelItem(tree, OS.QTreeWidgetItem_new(), 9); // past the end: not added
+        assertEquals(3, OS.QTreeWidget_nuv_parentChildCount(a));
+        OS.QTreeWidget_takeTopLevelItem(tree, 3);
+        OS.QTreeWidget_takeTopLevelItem(tree, -1);
+        assertArrayEquals(new int[] {0, 1, 2}, indexes(new int[] {a, b, c}), "taking past the end does nothing");
+        OS.QTreeWidget_takeTopLevelItem(tree, 1);
+        assertArrayEquals(new int[] {0, 1}, indexes(new int[] {a, c}));
+        expectError(1, () -> OS.QTreeWidget_indexOfTopLevelItem(tree, b)); // taken and deleted
+    }
+
+    @Test
+    void childrenInsertedRemovedAndCounted() {
+        int root = OS.QTreeWidgetItem_new(), x = OS.QTreeWidgetItem_new(), y = OS.QTreeWidgetItem_new();
+        OS.QTreeWidget_addTopLevelItem(tree, root);
+        OS.QTreeWidgetItem_insertChild(root, x, 0);
+        OS.QTreeWidgetItem_insertChild(root, y, 0);
+        assertEquals(0, OS.QTreeWidgetItem_indexOfChild(root, y));
+        assertEquals(1, OS.QTreeWidgetItem_indexOfChild(root, x));
+        assertEquals(-1, OS.QTreeWidgetItem_indexOfChild(x, y));
+        assertEquals(2, OS.QTreeWidget_nuv_parentChildCount(x));
+        assertEquals(1, OS.QTreeWidget_nuv_parentChildCount(root), "a top-level item: the tree's top-level count");
+        assertEquals(0, OS.QTreeWidget_nuv_parentChildCount(OS.QTreeWidgetItem_new()), "outside a tree: 0");
+        assertEquals(root, OS.QTreeWidgetItem_nuv_isSameParent(x, y));
+        assertEquals(-1, OS.QTreeWidgetItem_nuv_isSameParent(x, root));
+        assertEquals(0, OS.QTreeWidgetItem_nuv_isSameParent(root, OS.QTreeWidgetItem_new()), "two without parent");
+        // given back: the child lives on, is Java's, and can go elsewhere
+        OS.QTreeWidgetItem_removeChild(root, y);
+        assertEquals(-1, OS.QTreeWidgetItem_indexOfChild(root, y));
+        assertEquals(0, ItemsProbe.treeOf(y));
+        OS.QTreeWidget_clear(tree);
+        OS.QTreeWidgetItem_setText(y, "still here");
+        assertEquals("still here", ItemsProbe.treeItemText(y));
+        int other = OS.QTreeWidget_new();
+        OS.QTreeWidget_addTopLevelItem(other, y);
+        assertEquals(0, OS.QTreeWidget_indexOfTopLevelItem(other, y));
+        OS.QObject_delete(other);
+        expectError(1, () -> ItemsProbe.treeItemText(y));
+    }
+
+    @Test
+    void noItemBecomesItsOwnAncestor() {
+        int a = OS.QTreeWidgetItem_new(), b = OS.QTreeWidgetItem_new();
+        OS.QTreeWidgetItem_insertChild(a, b, 0);
+        expectError(1, () -> OS.QTreeWidgetItem_insertChild(b, a, 0));
+        expectError(1, () -> OS.QTreeWidgetItem_insertChild(a, a, 0));
+        assertEquals(a, OS.QTreeWidgetItem_nuv_isSameParent(b, b));
+        OS.QTreeWidgetItem_insertChild(b, OS.QTreeWidgetItem_new(), 5); // past the end: Qt refuses
+        assertEquals(0, ItemsProbe.childCount(b));
+        OS.QTreeWidget_addTopLevelItem(tree, b); // it has a parent: Qt refuses
+        assertEquals(-1, OS.QTreeWidget_indexOfTopLevelItem(tree, b));
+    }
+
+    @Test
+    void expansionAndSelectionNeedATree() {
+        int item = OS.QTreeWidgetItem_new();
+        OS.QTreeWidgetItem_addChildren(item, 1);
+        assertFalse(OS.QTreeWidgetItem_isExpanded(item));
+        OS.QTreeWidgetItem_setExpanded(item, true);
+        assertFalse(OS.QTreeWidgetItem_isExpanded(item), "ignored outside a tree");
+        OS.QTreeWidgetItem_setSelected(item, true);
+        OS.QTreeWidget_addTopLevelItem(tree, item);
+        assertFalse(OS.QTreeWidgetItem_isExpanded(item));
+        assertArrayEquals(new int[0], OS.QTreeWidget_selectedItems(tree), "nothing selected: an empty array");
+        assertEquals(0, OS.QTreeWidget_nuv_selectionCount(tree));
+        OS.QTreeWidgetItem_setExpanded(item, true);
+        assertTrue(OS.QTreeWidgetItem_isExpanded(item));
+        OS.QTreeWidgetItem_setExpanded(item, false);
+        assertFalse(OS.QTreeWidgetItem_isExpanded(item));
+        int[] more = OS.QTreeWidget_addTopLevelItems(tree, 3);
+        OS.QTreeWidgetItem_setSelected(more[2], true);
+        OS.QTreeWidgetItem_setSelected(item, true);
+        assertArrayEquals(sorted(new int[] {item, more[2]}), sorted(OS.QTreeWidget_selectedItems(tree)));
+        assertEquals(2, OS.QTreeWidget_nuv_selectionCount(tree));
+        OS.QTreeWidgetItem_setSelected(item, false);
+        assertArrayEquals(new int[] {more[2]}, OS.QTreeWidget_selectedItems(tree));
+    }
+
+    @Test
+    void positionsCurrentItemAndScrolling() {
+        OS.QWidget_resize(tree, 240, 160);
+        OS.QWidget_setVisible(tree, true);
+        int[] top = OS.QTreeWidget_addTopLevelItems(tree, 2);
+        int[] children = OS.QTreeWidgetItem_addChildren(top[0], 2);
+        OS.QTreeWidgetItem_setExpanded(top[0], true);
+        processEvents();
+        Rectangle first = OS.QTreeWidget_visualItemRect(tree, top[0]);
+        Rectangle child = OS.QTreeWidget_visualItemRect(tree, children[1]);
+        assertEquals(0, OS.QTreeWidget_nuv_rowAt(tree, first.x + 2, first.y + first.height / 2));
+        assertEquals(-1, OS.QTreeWidget_nuv_rowAt(tree, child.x + 2, child.y + child.height / 2), "over a child");
+        assertEquals(children[1], OS.QTreeWidget_itemAt(tree, child.x + 2, child.y + child.height / 2));
+        assertEquals(0, OS.QTreeWidget_itemAt(tree, 5, 150), "empty space");
+        assertEquals(-1, OS.QTreeWidget_nuv_rowAt(tree, 5, 150));
+        OS.QTreeWidget_setCurrentItem(tree, children[0]);
+        assertEquals(children[0], OS.QTreeWidget_currentItem(tree));
+        OS.QTreeWidget_setCurrentItem(tree, 0);
+        assertEquals(0, OS.QTreeWidget_currentItem(tree));
+        // an item of another tree names nothing here
+        int other = OS.QTreeWidget_new();
+        int foreign = OS.QTreeWidget_addTopLevelItems(other, 1)[0];
+        int foreignChild = OS.QTreeWidgetItem_addChildren(foreign, 1)[0];
+        expectError(1, () -> OS.QTreeWidget_setCurrentItem(tree, foreignChild));
+        expectError(1, () -> OS.QTreeWidget_scrollToItem(tree, foreignChild, 0));
+        expectError(1, () -> OS.QTreeWidget_visualItemRect(tree, foreign));
+        OS.QObject_delete(other);
+        OS.QTreeWidget_scrollToItem(tree, children[1], 0);
+        OS.QTreeWidget_setColumnCount(tree, 3);
+        OS.QTreeWidget_nuv_setHeaderVisible(tree, false);
+        OS.QTreeWidget_nuv_setHeaderStretch(tree, false);
+        processEvents();
+    }
+
+    @Test
+    void checkStatesColoursFontsAndIcons() {
+        int item = OS.QTreeWidget_addTopLevelItems(tree, 1)[0];
+        assertEquals(0, OS.QTreeWidgetItem_checkState(item));
+        OS.QTreeWidgetItem_setCheckState(item, 2);
+        assertEquals(2, OS.QTreeWidgetItem_checkState(item));
+        OS.QTreeWidgetItem_setCheckState(item, 1);
+        assertEquals(1, OS.QTreeWidgetItem_checkState(item));
+        OS.QTreeWidgetItem_setFlags(item, 0x31);
+        OS.QTreeWidgetItem_nuv_setBackground(item, 0, 128, 0, false);
+        assertArrayEquals(new int[] {SOLID, 0x008000}, ItemsProbe.treeItemBrush(item, BACKGROUND));
+        OS.QTreeWidgetItem_nuv_setBackground(item, 0, 128, 0, true);
+        assertEquals(NO_BRUSH, ItemsProbe.treeItemBrush(item, BACKGROUND)[0]);
+        OS.QTreeWidgetItem_nuv_setForeground(item, 1, 2, 3, false);
+        assertArrayEquals(new int[] {SOLID, 0x010203}, ItemsProbe.treeItemBrush(item, FOREGROUND));
+        OS.QTreeWidgetItem_nuv_setFont(item, WidgetProbe.newFont(19));
+        assertTrue(ItemsProbe.treeItemFont(item).contains(",19,"), ItemsProbe.treeItemFont(item));
+        OS.QTreeWidgetItem_nuv_setFont(item, 0);
+        assertEquals(ItemsProbe.defaultFont(), ItemsProbe.treeItemFont(item));
+        OS.QTreeWidgetItem_setIcon(item, WidgetProbe.newIcon(0x123456));
+        assertEquals(0x123456, ItemsProbe.treeItemIconColour(item));
+        OS.QTreeWidgetItem_setIcon(item, 0);
+        assertEquals(-1, ItemsProbe.treeItemIconColour(item));
+        OS.QTreeWidgetItem_setText(item, null);
+        assertEquals("", ItemsProbe.treeItemText(item));
+    }
+
+    @Test
+    void itemsReportedBySignalsAreJavasHandles() {
+        int[] items = OS.QTreeWidget_addTopLevelItems(tree, 2);
+        OS.QTreeWidgetItem_addChildren(items[1], 1);
+        int changed = OS.SignalHandler_new(tree, null, SIGNAL_CHANGED);
+        int expanded = OS.SignalHandler_new(tree, null, SIGNAL_EXPANDED);
+        assertTrue(OS.QObject_connect(tree, "itemChanged(QTreeWidgetItem*,int)", changed, "widgetSignal(QTreeWidgetItem*,int)", 0));
+        assertTrue(OS.QObject_connect(tree, "itemExpanded(QTreeWidgetItem*)", expanded, "widgetSignal(QTreeWidgetItem*)", 0));
+        OS.QTreeWidgetItem_setText(items[1], "b");
+        OS.QTreeWidgetItem_setCheckState(items[0], 2);
+        OS.QTreeWidgetItem_setExpanded(items[1], true);
+        var changes = display.ofType(tree, SIGNAL_CHANGED);
+        assertEquals(2, changes.size(), changes::toString);
+        assertArrayEquals(new int[] {items[1], 0}, new int[] {changes.get(0).v1, changes.get(0).v2});
+        assertArrayEquals(new int[] {items[0], 0}, new int[] {changes.get(1).v1, changes.get(1).v2});
+        var expansions = display.ofType(tree, SIGNAL_EXPANDED);
+        assertEquals(1, expansions.size(), expansions::toString);
+        assertEquals(items[1], expansions.get(0).v1);
+    }
+}

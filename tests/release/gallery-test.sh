@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The gallery as a person and as a script see it. Offscreen it runs once and exits with its
+# screenshot; on a display (Xvfb) it stays open, a click on a tab and a digit key reach Java and
+# are printed as they arrive, and it ends when its time is up.
+# Usage: gallery-test.sh <java> <build dir>
+set -euo pipefail
+java=$1 build=$(realpath "$2")
+work=$(mktemp -d)
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+pid=
+fail() { echo "FAIL: $*"; [ -f "$work/x11.log" ] && tail -20 "$work/x11.log"; exit 1; }
+jsig=$(dirname "$(dirname "$(realpath "$java")")")/lib/libjsig.so
+export LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+gallery=(env LD_PRELOAD="$jsig" "$java" -Xcheck:jni -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar"
+         org.vantor.nuv.examples.Gallery)
+
+QT_QPA_PLATFORM=offscreen timeout 120 "${gallery[@]}" "$work/once.png" >"$work/once.log" 2>&1 || fail "offscreen run: $(tail "$work/once.log")"
+grep -q "run once" "$work/once.log" && [ -s "$work/once.png" ] || fail "offscreen run did not run once with a screenshot"
+grep -qE "WARNING in native method|Handler was modified" "$work/once.log" && fail "JNI warning offscreen"
+
+cat >"$work/x11.sh" <<INNER
+#!/usr/bin/env bash
+set -euo pipefail
+start=\$(date +%s)
+"\$@" --seconds 8 "$work/x11.png" >"$work/x11.log" 2>&1 &
+echo \$! >"$work/pid"
+for i in \$(seq 150); do
+  wid=\$(xdotool search --name "Arvel gallery" 2>/dev/null | head -1 || true)
+  [ -n "\$wid" ] && grep -q "stays open" "$work/x11.log" && break
+  sleep 0.2
+done
+[ -n "\$wid" ] || { echo "no window"; exit 1; }
+sleep 1
+xdotool mousemove --window "\$wid" 430 12 click 1
+sleep 0.5
+xdotool key 3
+for i in \$(seq 50); do grep -q "KeyPress .*window" "$work/x11.log" && break; sleep 0.1; done
+kill -0 \$(cat "$work/pid") || { echo "the gallery ended before its time"; exit 1; }
+wait \$(cat "$work/pid")
+echo \$(( \$(date +%s) - start )) >"$work/seconds"
+INNER
+chmod +x "$work/x11.sh"
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$work/x11.sh" "${gallery[@]}" || fail "on Xvfb"
+grep -q "open until its window is closed" "$work/x11.log" || fail "not interactive on a display"
+grep -q "MouseButtonPress .*tab 5" "$work/x11.log" || fail "the tab's click was not printed"
+grep -q "KeyPress .*window .*values=51," "$work/x11.log" || fail "the key was not printed"
+[ "$(cat "$work/seconds")" -ge 8 ] || fail "ended after $(cat "$work/seconds") s"
+grep -q "screenshot .* saved" "$work/x11.log" || fail "no screenshot on Xvfb"
+echo "gallery: once offscreen; open on Xvfb until its time was up, with the click and the key printed live"

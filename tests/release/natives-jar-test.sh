@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A JVM with only arvel-qt.jar and arvel-qt-natives.jar on its class path and no
+# java.library.path: the library comes out of the natives jar into a private cache folder,
+# is reused while its hash matches, is replaced when it does not, and is refused from a folder
+# that others may write to or that another user owns.
+# Usage: natives-jar-test.sh <java> <arvel-qt.jar> <arvel-qt-natives.jar>
+set -euo pipefail
+java=$1 jar=$(realpath "$2") natives=$(realpath "$3")
+here=$(cd "$(dirname "$0")" && pwd)
+jsig=$(dirname "$(dirname "$(realpath "$java")")")/lib/libjsig.so
+work=$(mktemp -d)
+trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
+export XDG_CACHE_HOME=$work/cache QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+fail() { echo "FAIL: $*"; exit 1; }
+
+run() {
+  # the launcher's own library path stays Debian's default; an installed copy is hidden so the
+  # jar is what loads
+  local extra=()
+  if ls /usr/lib/*/libarvel-qt.so.* /usr/lib/libarvel-qt.so.* >/dev/null 2>&1; then
+    mkdir -p "$work/empty"; extra=(-Djava.library.path="$work/empty")
+  fi
+  # the application's deletion empties WebKit's caches, whose engine replaces SIGUSR2
+  (cd "$work" && LD_PRELOAD=$jsig "$java" -Xcheck:jni "${extra[@]}" -cp "$jar:$natives" "$here/LoadCheck.java" 2>&1) || return $?
+}
+
+out=$(run) || fail "first run: $out"
+echo "$out"
+lib=$(echo "$out" | sed -n 's/^loaded //p')
+case $lib in "$XDG_CACHE_HOME"/arvel-qt/*/libarvel-qt.so.1) ;; *) fail "loaded from $lib";; esac
+echo "$out" | grep -qi warning && fail "JNI warning"
+folder=$(dirname "$lib")
+[ "$(stat -c %a "$folder")" = 700 ] || fail "folder mode $(stat -c %a "$folder")"
+[ "$(stat -c %a "$(dirname "$folder")")" = 700 ] || fail "cache mode"
+expected=$(unzip -p "$natives" linux-*/libarvel-qt.so.1 | sha256sum | cut -d' ' -f1)
+[ "$(basename "$folder")" = "$expected" ] || fail "folder not named by the hash"
+
+stamp=$(stat -c %Y.%i "$lib")
+out=$(run) || fail "second run: $out"
+[ "$(stat -c %Y.%i "$lib")" = "$stamp" ] || fail "an intact copy was written again"
+
+echo "not a library" > "$lib"
+out=$(run) || fail "run after tampering: $out"
+[ "$(sha256sum < "$lib" | cut -d' ' -f1)" = "$expected" ] || fail "the tampered copy stayed"
+
+chmod 777 "$folder"
+out=$(run) && fail "loaded from a folder that others may write to"
+echo "$out" | grep -q "others may use" || fail "no reason given: $out"
+chmod 700 "$folder"
+
+if [ "$(id -u)" = 0 ]; then
+  chown nobody "$folder"
+  out=$(run) && fail "loaded from a folder of another user"
+  echo "$out" | grep -q "owned by another user" || fail "no reason given: $out"
+  chown root "$folder"
+fi
+echo "natives jar: loaded, reused, replaced when changed, refused from unsafe folders"

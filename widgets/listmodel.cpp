@@ -1,0 +1,416 @@
+#include "widgets/listmodel.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QListView>
+#include <QPixmap>
+#include <QStringMatcher>
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+#include "runtime/jniutils.h"
+
+namespace Java { namespace Arvel {
+
+namespace {
+using Images = ListBoxItem::Images;
+}
+
+// ---- ListModel ----
+
+ListModel::ListModel(int type, int style, QListView* parent)
+    : QAbstractListModel(parent), listType(type), listStyle(style)
+{
+}
+
+ListModel::~ListModel()
+{
+    deleteRows();
+}
+
+ListModel* ListModel::createDataModel(int type, int style, QListView* view)
+{
+    if (type & ListBoxType) return new ListBoxModel(type, style, view);
+    if (type & ImageType) return new ListViewModel(type, style, view);
+    return new ListModel(type, style, view);
+}
+
+int ListModel::rowCount(const QModelIndex&) const
+{
+    return items.size();
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const
+{
+    // Called by Qt's views: nothing may unwind through them.
+    try {
+        if (!index.isValid() || index.model() != this || !hasRow(index.row())) return QVariant();
+        const ListItem* row = items.at(index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+            return QVariant(row->text());
+        case Qt::DecorationRole:
+            if (const QPixmap* image = row->image()) return QVariant(*image);
+            return QVariant();
+        case Qt::CheckStateRole:
+            if (index.column() == 0) return QVariant(row->checkState());
+            return QVariant();
+        default:
+            return QVariant();
+        }
+    } catch (...) {
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const
+{
+    try {
+        Qt::ItemFlags result = QAbstractItemModel::flags(index);
+        result |= Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        result &= ~Qt::ItemIsUserCheckable;
+        if (listStyle & CheckableStyle) result |= Qt::ItemIsUserCheckable;
+        return result;
+    } catch (...) {
+        return Qt::NoItemFlags;
+    }
+}
+
+void ListModel::appendItem(const QString&, const QPixmap** detailImages, int, const QString&,
+                           const QPixmap** headingImages, int)
+{
+    // Not a list box: no row, and the arrays handed over are not kept.
+    delete[] detailImages;
+    delete[] headingImages;
+}
+
+QWidget* ListModel::view() const
+{
+    return qobject_cast<QWidget*>(QObject::parent());
+}
+
+int ListModel::itemHeight()
+{
+    auto* list = qobject_cast<QAbstractItemView*>(QObject::parent());
+    if (!list) throw std::runtime_error("the model has no view");
+    if (!items.isEmpty()) return list->sizeHintForRow(0);
+    return QFontMetrics(list->font()).height();
+}
+
+void ListModel::deleteRows()
+{
+    for (ListItem* row : items) delete row;
+    items.clear();
+}
+
+void ListModel::clearList()
+{
+    deleteRows();
+}
+
+ListItem* ListModel::createItem(const QString& text)
+{
+    return new ListItem(text);
+}
+
+ListItem* ListModel::createItem(const QString&, const QPixmap*)
+{
+    return nullptr;
+}
+
+ListItem* ListModel::createItem(const QString&, const QPixmap**, int, const QString&, const QPixmap**, int)
+{
+    return nullptr;
+}
+
+// A factory's null result adds no row.
+static void appendOwned(QList<ListItem*>& items, int row, ListItem* made)
+{
+    std::unique_ptr<ListItem> item(made);
+    if (!item) return;
+    items.insert(row, item.get());
+    item.release();
+}
+
+void ListModel::appendItem(const QString& text)
+{
+    appendOwned(items, items.size(), createItem(text));
+}
+
+void ListModel::appendItem(const QString& text, const QPixmap* image)
+{
+    appendOwned(items, items.size(), createItem(text, image));
+}
+
+void ListModel::insertItem(int row, const QString& text)
+{
+    if (row < 0 || row > items.size()) throw std::out_of_range("row");
+    appendOwned(items, row, createItem(text));
+}
+
+void ListModel::insertItem(int row, const QString& text, const QPixmap* image)
+{
+    if (row < 0 || row > items.size()) throw std::out_of_range("row");
+    appendOwned(items, row, createItem(text, image));
+}
+
+void ListModel::setItem(int row, const QString& text)
+{
+    items.at(row)->setText(text);
+}
+
+void ListModel::setItem(int row, const QString& text, const QPixmap* image)
+{
+    ListItem* item = items.at(row);
+    item->setText(text);
+    // only rows with an image take one
+    if (auto* imageRow = dynamic_cast<ListViewItem*>(item)) imageRow->setImage(image);
+}
+
+void ListModel::remove(int row)
+{
+    delete items.takeAt(row);
+}
+
+int ListModel::insertPosition(const QString& text, bool ascending) const
+{
+    if (listType != SortedType) throw std::bad_exception();
+    // After every row that equals the text; QString's operator< compares UTF-16 code units.
+    for (int row = items.size() - 1; row >= 0; --row) {
+        const QString& rowText = items.at(row)->text();
+        const bool before = ascending ? text < rowText : rowText < text;
+        if (!before) return row + 1;
+    }
+    return 0;
+}
+
+int ListModel::indexOf(const QString& text, int start) const
+{
+    const QStringMatcher matcher(text, Qt::CaseSensitive);
+    for (int row = qMax(0, start); row < items.size(); ++row) {
+        const QString& rowText = items.at(row)->text();
+        if (rowText.length() == text.length() && matcher.indexIn(rowText, 0) == 0) return row;
+    }
+    return -1;
+}
+
+static jobjectArray itemStringsArray(JNIEnv* env, const QList<ListItem*>& items)
+{
+    throwIfPending(env);
+    LocalRef stringClass(env, env->FindClass("java/lang/String"));
+    if (!stringClass.get()) throw std::bad_alloc();
+    jobjectArray array = env->NewObjectArray(items.size(), static_cast<jclass>(stringClass.get()), nullptr);
+    if (!array) throw std::bad_alloc();
+    LocalRef result(env, array);   // dropped if a conversion fails
+    for (int row = 0; row < items.size(); ++row) {
+        LocalRef element(env, JniUtils::QStringToJavaString(env, items.at(row)->text()));
+        env->SetObjectArrayElement(array, row, element.get());
+    }
+    return static_cast<jobjectArray>(result.release());
+}
+
+jobjectArray ListModel::itemStrings(JNIEnv* env) const
+{
+    return itemStringsArray(env, items);
+}
+
+void ListModel::setCheckState(const QItemSelection& selection, Qt::CheckState state)
+{
+    for (const QModelIndex& index : selection.indexes()) {
+        // columns are ignored; indexes of another model name none of these rows
+        if (index.model() == this && hasRow(index.row())) items.at(index.row())->setCheckState(state);
+    }
+}
+
+void ListModel::beginInsertRows(const QModelIndex& parent, int first, int last)
+{
+    // Qt only asserts these (in debug builds); views act on whatever is announced.
+    if (first < 0 || last < first || first > rowCount(parent)) throw std::out_of_range("rows");
+    openChanges.append(Insertion);
+    QAbstractItemModel::beginInsertRows(parent, first, last);
+}
+
+void ListModel::beginRemoveRows(const QModelIndex& parent, int first, int last)
+{
+    if (first < 0 || last < first || last >= rowCount(parent)) throw std::out_of_range("rows");
+    openChanges.append(Removal);
+    QAbstractItemModel::beginRemoveRows(parent, first, last);
+}
+
+void ListModel::endChange(Change change)
+{
+    // Qt pops its change stack without looking: an end without its begin must stop here.
+    if (openChanges.isEmpty() || openChanges.last() != change) throw std::logic_error("no change begun");
+    openChanges.removeLast();
+}
+
+void ListModel::endInsertRows()
+{
+    endChange(Insertion);
+    QAbstractItemModel::endInsertRows();
+}
+
+void ListModel::endRemoveRows()
+{
+    endChange(Removal);
+    QAbstractItemModel::endRemoveRows();
+}
+
+void ListModel::emitLayoutAboutToBeChanged()
+{
+    emit layoutAboutToBeChanged();
+}
+
+void ListModel::emitLayoutChanged()
+{
+    emit layoutChanged();
+}
+
+// ---- ListViewModel ----
+
+ListItem* ListViewModel::createItem(const QString& text)
+{
+    return new ListViewItem(text, nullptr);
+}
+
+ListItem* ListViewModel::createItem(const QString& text, const QPixmap* image)
+{
+    return new ListViewItem(text, image);
+}
+
+// ---- ListBoxModel ----
+
+ListItem* ListBoxModel::createItem(const QString& detailText, const QPixmap** detailImages, int detailImageCount,
+                                   const QString& headingText, const QPixmap** headingImages, int headingImageCount)
+{
+    // The allocation comes before the arrays are wrapped: when it fails they stay the caller's.
+    return new ListBoxItem(detailText, Images(detailImages), detailImageCount, headingText,
+                           Images(headingImages), headingImageCount);
+}
+
+namespace {
+// Grows a column-width table to the count, zero-filled, keeping what it had.
+void growColumns(std::vector<int>& widths, int& columns, int count)
+{
+    if (count <= columns) return;
+    widths.resize(size_t(count), 0);
+    columns = count;
+}
+
+void widenColumns(std::vector<int>& widths, const QPixmap* const* images, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (images[i]) widths[size_t(i)] = qMax(widths[size_t(i)], images[i]->width());
+}
+}
+
+void ListBoxModel::appendItem(const QString& detailText, const QPixmap** detailImages, int detailImageCount,
+                              const QString& headingText, const QPixmap** headingImages, int headingImageCount)
+{
+    Images details(detailImages), headings(headingImages);   // ours until the item takes them
+    detailImageCount = details ? qMax(0, detailImageCount) : 0;
+    headingImageCount = headings ? qMax(0, headingImageCount) : 0;
+    std::unique_ptr<ListItem> item(createItem(detailText, details.get(), detailImageCount, headingText,
+                                              headings.get(), headingImageCount));
+    if (!item) return;
+    details.release();
+    headings.release();
+    items.append(item.get());
+    auto* row = static_cast<ListBoxItem*>(item.release());
+    const int newRow = items.size() - 1;
+
+    QWidget* list = view();
+    const QFontMetrics metrics(list ? list->font() : QApplication::font());
+    if (!detailText.isNull()) {
+        const int w = metrics.boundingRect(detailText).width();
+        if (w > detailTextWidth) { detailTextWidth = w; maxDetailTextRow = newRow; }
+    }
+    if (!headingText.isNull()) {
+        const int w = metrics.boundingRect(headingText).width();
+        if (w > headingTextWidth) { headingTextWidth = w; maxHeadingTextRow = newRow; }
+    }
+    growColumns(detailColumnWidths, detailColumns, row->detailImageCount());
+    widenColumns(detailColumnWidths, row->detailImages(), row->detailImageCount());
+    growColumns(headingColumnWidths, headingColumns, row->headingImageCount());
+    widenColumns(headingColumnWidths, row->headingImages(), row->headingImageCount());
+}
+
+void ListBoxModel::resetCaches()
+{
+    maxDetailTextRow = maxHeadingTextRow = -1;
+    detailTextWidth = detailTextHeight = headingTextWidth = headingTextHeight = 0;
+    detailColumns = headingColumns = 0;
+    std::vector<int>().swap(detailColumnWidths);
+    std::vector<int>().swap(headingColumnWidths);
+    std::vector<int>().swap(rowHeights);
+    detailImageAreaWidth = headingImageAreaWidth = 0;
+}
+
+void ListBoxModel::clearList()
+{
+    deleteRows();
+    resetCaches();
+}
+
+const ListBoxItem* ListBoxModel::listBoxItem(int row) const
+{
+    return hasRow(row) ? dynamic_cast<const ListBoxItem*>(items.at(row)) : nullptr;
+}
+
+const QString& ListBoxModel::headingText(int row) const
+{
+    static const QString none;
+    const ListBoxItem* item = listBoxItem(row);
+    return item ? item->headingText() : none;
+}
+
+const QPixmap* const* ListBoxModel::detailImages(int row) const
+{
+    const ListBoxItem* item = listBoxItem(row);
+    return item ? item->detailImages() : nullptr;
+}
+
+const QPixmap* const* ListBoxModel::headingImages(int row) const
+{
+    const ListBoxItem* item = listBoxItem(row);
+    return item ? item->headingImages() : nullptr;
+}
+
+int ListBoxModel::detailImageCount(int row) const
+{
+    const ListBoxItem* item = listBoxItem(row);
+    return item ? item->detailImageCount() : 0;
+}
+
+int ListBoxModel::headingImageCount(int row) const
+{
+    const ListBoxItem* item = listBoxItem(row);
+    return item ? item->headingImageCount() : 0;
+}
+
+int ListBoxModel::rowHeight(int row) const
+{
+    return row >= 0 && size_t(row) < rowHeights.size() ? rowHeights[size_t(row)] : 0;
+}
+
+void ListBoxModel::updateLayoutData(int row, int height, const QPoint& detailText, const QPoint& headingText,
+                                    int detailImageArea, int headingImageArea) const
+{
+    // Sized for the rows of the moment, and grown for rows appended after the first measure.
+    if (row >= 0) {
+        const size_t needed = size_t(qMax(row + 1, int(items.size())));
+        if (rowHeights.size() < needed) rowHeights.resize(needed, 0);
+        rowHeights[size_t(row)] = height;
+    }
+    detailTextWidth = detailText.x();
+    detailTextHeight = detailText.y();
+    headingTextWidth = headingText.x();
+    headingTextHeight = headingText.y();
+    detailImageAreaWidth = detailImageArea;
+    headingImageAreaWidth = headingImageArea;
+}
+
+}} // namespace Java::Arvel
