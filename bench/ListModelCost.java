@@ -77,7 +77,7 @@ public final class ListModelCost {
         int[] small = sortedList(10_000, random), large = sortedList(100_000, random);
         Bench.Result insertion = Bench.compare("sorted insertion, 100k against 10k rows",
                 inserts(large[1], 200, random), inserts(small[1], 1000, random));
-        Bench.row("L1", "sorted insertion (`ListModel_insertPosition` + `ListModel_insert`, bracketed) at 100k rows",
+        Bench.row("V1", "sorted insertion (`ListModel_insertPosition` + `ListModel_insert`, bracketed) at 100k rows",
                 Bench.time(insertion.subject) + " per row", "the same at 10k rows, " + Bench.time(insertion.baselines[0]),
                 insertion, 15, "≈ x10 (linear walk), ≤ x15");
         OS.QObject_delete(small[0]);
@@ -96,7 +96,7 @@ public final class ListModelCost {
             OS.ListModel_append(model, texts[i], new int[] {red}, 1, "heading " + i, new int[] {red, red}, 2);
         }
         int standard = ViewsProbe.newStandardModel(texts);
-        String[] keys = {"L2", "L3", "L4"};
+        String[] keys = {"V2", "V3", "V4"};
         int[] roles = {0, 1, 10};
         for (int i = 0; i < roles.length; i++) {
             int role = roles[i];
@@ -117,7 +117,7 @@ public final class ListModelCost {
                     OS.QListView_setItemDelegate(view, itemDelegate);
                     return (ViewsProbe.timeLayout(view) + ViewsProbe.timePaintRows(view)) / 1e4;
                 });
-        Bench.row("L5", "list box: the view's first layout (10k size hints) and painting every row, per row",
+        Bench.row("V5", "list box: the view's first layout (10k size hints) and painting every row, per row",
                 Bench.time(drawing.subject), "Qt's `QItemDelegate` on the same rows, " + Bench.time(drawing.baselines[0]),
                 drawing, 2, "≤ x2");
         OS.QObject_delete(standard);
