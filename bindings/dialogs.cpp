@@ -112,8 +112,11 @@ JNIEXPORT jint OS_NATIVE(QMessageBox_1nuv_1exec)(JNIEnv* env, jclass, jint icon,
                                                  jint layoutDirection)
 {
     return toolkit(env, [&] {
+        // Bits that name no standard button would leave a box without buttons, which neither
+        // Escape nor closing its window ends: they count as none, and Qt gives the box its OK.
+        const int standard = (QMessageBox::LastButton << 1) - QMessageBox::FirstButton;
         ModalDialog<QMessageBox> box(QMessageBox::Icon(icon), string(env, title), string(env, text),
-                                     QMessageBox::StandardButtons(buttons), dialogParent(parent), MessageBoxFlags);
+                                     QMessageBox::StandardButtons(buttons & standard), dialogParent(parent), MessageBoxFlags);
         prepareMessageBox(box.get(), env, dialogID, modality, layoutDirection);
         return box.exec(env, jint(0), [](int code) { return jint(code); });
     });
