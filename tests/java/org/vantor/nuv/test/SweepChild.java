@@ -144,10 +144,11 @@ public final class SweepChild {
     private static void endModalLoops() {
         List<Integer> targets;
         synchronized (live) { targets = new ArrayList<>(live); }
-        targets.add(0);
+        // A dialog without parent is the active window; its focus widget passes Escape on to it.
+        for (int h : new int[] {OS.QApplication_activeWindow(), OS.QApplication_focusWidget()})
+            if (h != 0) targets.add(h);
         for (int h : targets) {
             try { OS.QDialog_nuv_closeDialogs(h, null); } catch (Throwable ignored) { /* not a parent, or not built */ }
-            if (h == 0) continue;
             try {
                 OS.QCoreApplication_postEvent(Native.app(), h, OS.QKeyEvent_new(KEY_PRESS, ESCAPE, 0, null));
             } catch (Throwable ignored) { /* the object is gone or is not a widget */ }

@@ -34,8 +34,8 @@ final class SweepPlan {
             "event", "font1", "font2", "timer", "dispatcher", "thread", "source", "palette", "validator", "filter",
             "child");
 
-    /** An enum wherever it is not the first parameter of a QStyle native. */
-    private static final Set<String> NOT_HANDLES = Set.of("style");
+    /** Enums named like classes: a style wherever it is not a QStyle native's first, a message box's icon, a standard pixmap. */
+    private static final Set<String> NOT_HANDLES = Set.of("*.style", "QMessageBox.icon", "QStyle.standardPixmap");
 
     /** Names that mean "another of the method's own class". */
     private static final Set<String> SAME_KIND = Set.of("other", "child");
@@ -90,7 +90,7 @@ final class SweepPlan {
             if (ps[i].getType() != int.class) continue;
             String name = ps[i].getName();
             if (firstOfItsClass(m, i, kinds)) { at.add(i); continue; }
-            if (NOT_HANDLES.contains(name)) continue;
+            if (NOT_HANDLES.contains("*." + name) || NOT_HANDLES.contains(prefix(m) + "." + name)) continue;
             if (name.equals("handle") || name.endsWith("Handle") || OBJECT_ROLES.contains(name)
                     || kinds.knows(kindByName(m, name))) at.add(i);
         }
@@ -128,6 +128,8 @@ final class SweepPlan {
         Fixtures k = Fixtures.NAMES;
         if (k.knows(nested)) return nested;
         if (k.knows("Q" + capitalized(base))) return "Q" + capitalized(base);
+        for (String cls : List.of("Pixmap", "Icon", "Font", "Widget")) // iconPixmap, parentWidget
+            if (base.endsWith(cls)) return "Q" + cls;
         return base;
     }
 

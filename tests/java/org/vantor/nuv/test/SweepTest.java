@@ -102,7 +102,12 @@ class SweepTest {
     private static void runBatch(int from, int to, Entry[] entries) throws IOException, InterruptedException {
         int next = from;
         while (next < to) {
-            Process child = new ProcessBuilder(childCommand(next, to)).redirectErrorStream(true).start();
+            ProcessBuilder builder = new ProcessBuilder(childCommand(next, to)).redirectErrorStream(true);
+            // The sweep makes web views, whose script engine replaces SIGUSR2: like every JVM
+            // that makes them, it runs with the JDK's signal chaining library.
+            String jsig = System.getProperty("java.home") + "/lib/libjsig.so", preload = System.getenv("LD_PRELOAD");
+            builder.environment().put("LD_PRELOAD", preload == null || preload.isEmpty() ? jsig : preload + ":" + jsig);
+            Process child = builder.start();
             int current = -1, lastEnded = next - 1;
             String round = "";
             boolean done = false;
