@@ -41,8 +41,17 @@ final class ChildJvm {
         env.forEach((k, v) -> { if (v == null) builder.environment().remove(k); else builder.environment().put(k, v); });
         Process process = builder.start();
         process.getOutputStream().close();
+        // a watchdog: a child stuck in a dialog ends, and its output tells where
+        Thread watchdog = new Thread(() -> {
+            try {
+                if (!process.waitFor(60, TimeUnit.SECONDS)) process.destroyForcibly();
+            } catch (InterruptedException e) {
+                process.destroyForcibly();
+            }
+        });
+        watchdog.start();
         byte[] out = process.getInputStream().readAllBytes();
-        assertTrue(process.waitFor(60, TimeUnit.SECONDS), "the child ended");
+        watchdog.join();
         String output = new String(out, StandardCharsets.UTF_8);
         assertEquals(0, process.exitValue(), output);
         for (String warning : new String[] {"WARNING in native method", "FATAL ERROR", "JNI warning", "Handler was modified", "handler modified"})
