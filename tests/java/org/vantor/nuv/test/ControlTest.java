@@ -127,7 +127,7 @@ class ControlTest extends WithApplication {
     }
 
     @ParameterizedTest
-    @ValueSource(strings = {"&OK", "", "Fen\u00eatre \u65e5\u672c \ud83d\ude00", "two\nlines"})
+    @ValueSource(strings = {"&OK", "", "Fen\u00eatre \u65e5\u672c \ud83d\ude00", "two\nlines", "\ufeffmark", "\ufffeab"})
     void buttonAndLabelTextsRoundTrip(String text) {
         int button = keep(OS.QPushButton_new());
         int label = keep(OS.QLabel_new());
@@ -368,6 +368,23 @@ class ControlTest extends WithApplication {
         } finally {
             if (image != 0) org.vantor.nuv.internal.qt.graphics.OS.image_dispose(image);
         }
+    }
+
+    @Test
+    void pixmapsOfTheResourceNativesAndTheirLifetimes() {
+        int label = keep(OS.QLabel_new());
+        int icon = WidgetProbe.newIcon(0xff0000ff);
+        int pixmap = OS.QIcon_pixmap(icon, 8, 8);
+        OS.QIcon_delete(icon);
+        assertEquals(pixmap, OS.QPixmap_nuv_paintDevice(pixmap));
+        OS.QLabel_setPixmap(label, pixmap);
+        OS.QPixmap_delete(pixmap);
+        assertTrue(ControlsProbe.labelHasPixmap(label));
+        expectError(1, () -> OS.QLabel_setPixmap(label, pixmap));
+        int nothing = OS.QPixmap_new();
+        OS.QLabel_setPixmap(label, nothing);
+        assertFalse(ControlsProbe.labelHasPixmap(label), "a null pixmap is no picture either");
+        OS.QPixmap_delete(nothing);
     }
 
     @Test

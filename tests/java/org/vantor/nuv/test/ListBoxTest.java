@@ -176,6 +176,37 @@ class ListBoxTest extends WithApplication {
     }
 
     @Test
+    void aRemovedWidestHeadingRowCountsAsNone() {
+        listBox(HEADING);
+        append("d", null, "short", null);
+        append("d", null, "the widest heading of all", null);
+        int[] detail = text("d");
+        assertEquals(indicatorWidth + 2 * m + text("the widest heading of all")[0] + detail[0] - 2, hint(0).x);
+        OS.ListModel_beginRemoveRows(model, 0, 1, 1);
+        OS.ListModel_remove(model, 1);
+        OS.ListModel_endRemoveRows(model);
+        assertEquals(indicatorWidth + 2 * m + detail[0] - 3, hint(0).x, "no heading measured");
+        show();
+    }
+
+    @Test
+    void plainRowsInAListBoxHaveNoImagesAndNoHeading() {
+        int red = pixmap(10, 10, RED);
+        listBox(HEADING | HEADING_IMAGES | DETAIL_IMAGES);
+        append("boxed", new int[] {red}, "heading", new int[] {red});
+        OS.ListModel_beginInsertRows(model, 0, 1, 2);
+        OS.ListModel_append(model, "plain");
+        OS.ListModel_insert(model, "inserted", 1);
+        OS.ListModel_endInsertRows(model);
+        assertEquals(3, OS.QAbstractItemModel_rowCount(model));
+        assertTrue(hint(1).y >= text("inserted")[1], "a plain row measures its text");
+        int[] g = show();
+        assertNotNull(box(g, RED, OS.QAbstractItemView_visualRect(view, 0, 0)));
+        assertNull(box(g, RED, OS.QAbstractItemView_visualRect(view, 1, 0)), "no images in a plain row");
+        assertNull(box(g, RED, OS.QAbstractItemView_visualRect(view, 2, 0)));
+    }
+
+    @Test
     void delegateNeedsAListBox() {
         int list = OS.QListView_new();
         int plain = OS.ListModel_new(0, list, 1);
