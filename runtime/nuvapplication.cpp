@@ -15,7 +15,6 @@
 namespace Java { namespace Arvel {
 
 namespace {
-NuvApplication* current = nullptr;
 
 // Pops the receiver stack on every way out of notify.
 struct ReceiverScope {
@@ -63,7 +62,7 @@ NuvApplication::~NuvApplication()
     deferredEvents.clear();
 }
 
-NuvApplication* NuvApplication::instance() { return current; }
+NuvApplication* NuvApplication::current = nullptr;
 
 int NuvApplication::eventTime() const
 {
