@@ -5,35 +5,27 @@ import org.vantor.nuv.test.ControlsProbe;
 
 /**
  * QComboBox_nuv_setItems of 10 000 strings from Java against Qt's own fill of the same list in
- * C++ (clear, insertItems and no current item, on a list converted beforehand), in one run.
+ * C++ (clear, insertItems and no current item, on a list converted beforehand), in one run: the
+ * ratio is what the conversion of the Java array and the frame add.
  */
 public final class ComboBoxItems {
-    public boolean eventProcess(int h, int type, int time, int v1, int v2, int v3, int v4, int v5, String text) {
-        return false;
-    }
-
-    public static void main(String[] args) {
-        if (OS.QApplication_nuv_new(new ComboBoxItems()) == 0) throw new IllegalStateException("no application");
+    public static void main(String[] args) throws Exception {
+        Bench.application();
         String[] items = new String[10_000];
-        for (int i = 0; i < items.length; i++) items[i] = "Item number " + i + " \u00e9";
+        for (int i = 0; i < items.length; i++) items[i] = "Item number " + i + " \u00e9t\u00e9";
         int fromJava = OS.QComboBox_new();
         int inQt = OS.QComboBox_new();
-        for (int warm = 0; warm < 5; warm++) {
-            OS.QComboBox_nuv_setItems(fromJava, items);
-            ControlsProbe.insertItemsNanos(inQt, items);
-        }
-        long bestJava = Long.MAX_VALUE, bestQt = Long.MAX_VALUE;
-        for (int round = 0; round < 15; round++) {
+        Bench.Sample setItems = () -> {
             long start = System.nanoTime();
             OS.QComboBox_nuv_setItems(fromJava, items);
-            bestJava = Math.min(bestJava, System.nanoTime() - start);
-            bestQt = Math.min(bestQt, ControlsProbe.insertItemsNanos(inQt, items));
-        }
+            return System.nanoTime() - start;
+        };
+        Bench.Sample insertItems = () -> ControlsProbe.insertItemsNanos(inQt, items);
+        Bench.Result r = Bench.compare("QComboBox_nuv_setItems of 10 000 strings", setItems, insertItems);
         if (OS.QComboBox_count(fromJava) != items.length || OS.QComboBox_count(inQt) != items.length)
             throw new IllegalStateException("the boxes were not filled");
-        System.out.printf("QComboBox_nuv_setItems, 10 000 strings:     %8.2f ms%n", bestJava / 1e6);
-        System.out.printf("Qt clear + insertItems of the same list:   %8.2f ms%n", bestQt / 1e6);
-        System.out.printf("setItems from Java costs x%.2f Qt's own fill%n", bestJava / (double) bestQt);
+        Bench.row("C1", "`QComboBox_nuv_setItems` of 10 000 strings (from Java)", Bench.time(r.subject),
+                  "Qt's clear + insertItems of the same list in C++, " + Bench.time(r.baselines[0]), r, 2, "≤ x2");
         OS.QObject_delete(fromJava);
         OS.QObject_delete(inQt);
     }

@@ -1,27 +1,24 @@
-// Where the time of 100 000 handled tree items goes: Qt's own items, the library's items that
-// only look for a stale entry as they are made and leave the table as they die, and the same
-// items registered (the handle table's insert, lookup and removal).
+// Where the time of 100 000 handled tree items goes, made and cleared in C++: the library's
+// items that only look for a stale entry as they are made and leave the table as they die,
+// and the same items registered (the handle table's insert, look-up and removal), each
+// against Qt's own items.
 #include <QApplication>
 #include <QTreeWidget>
-#include <chrono>
-#include <cstdio>
-#include <vector>
 
+#include "bench/benchutil.h"
 #include "widgets/handleditem.h"
 
 using namespace Java::Arvel;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
-struct Times { double make = 1e30, clear = 1e30; };
+constexpr int N = 100'000;
 
-template<class Item> Times measure(int n, bool registered)
+// Nanoseconds per item to make n items, add them in one call and clear the tree.
+template<class Item> double makeAndClear(int n, bool registered)
 {
-    Times best;
-    for (int round = 0; round < 7; ++round) {
-        QTreeWidget tree;
-        const auto start = Clock::now();
+    QTreeWidget tree;
+    return bench::nanosPer(n, [&] {
         QList<QTreeWidgetItem*> items;
         items.reserve(n);
         for (int i = 0; i < n; ++i) {
@@ -29,19 +26,8 @@ template<class Item> Times measure(int n, bool registered)
             if (registered) handles::of(items.last());
         }
         tree.addTopLevelItems(items);
-        const auto made = Clock::now();
         tree.clear();
-        const auto cleared = Clock::now();
-        best.make = std::min(best.make, std::chrono::duration<double, std::milli>(made - start).count());
-        best.clear = std::min(best.clear, std::chrono::duration<double, std::milli>(cleared - made).count());
-    }
-    return best;
-}
-
-void report(const char* what, const Times& t, const Times& qt)
-{
-    std::printf("%-46s make %7.2f ms (x%4.2f)  clear %7.2f ms (x%4.2f)\n", what, t.make, t.make / qt.make,
-                t.clear, t.clear / qt.clear);
+    });
 }
 
 } // namespace
@@ -49,13 +35,16 @@ void report(const char* what, const Times& t, const Times& qt)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    for (int n : {10000, 100000}) {
-        const Times qt = measure<QTreeWidgetItem>(n, false);
-        std::printf("%d tree items, best of 7, ratios to Qt's own items\n", n);
-        report("Qt's QTreeWidgetItem (baseline)", qt, qt);
-        report("handled items, never registered", measure<TreeItem>(n, false), qt);
-        report("handled items, registered", measure<TreeItem>(n, true), qt);
-    }
-    std::printf("live handles afterwards: %d\n", handles::table().liveCount());
-    return 0;
+    const bench::Sample qt = [] { return makeAndClear<QTreeWidgetItem>(N, false); };
+    const bench::Sample handled = [] { return makeAndClear<TreeItem>(N, false); };
+    const bench::Sample registered = [] { return makeAndClear<TreeItem>(N, true); };
+
+    const bench::Result own = bench::compare("handled tree items, not registered", handled, {qt});
+    bench::row("I6", "100 000 handled tree items made, added and cleared, never registered", bench::time(own.subject)
+               + " per item", "Qt's own items, " + bench::time(own.baselines[0]) + " per item", own, 0, "");
+    const bench::Result table = bench::compare("handled tree items, registered", registered, {qt});
+    bench::row("I7", "the same items registered: the handle table's insert and removal added",
+               bench::time(table.subject) + " per item", "Qt's own items, " + bench::time(table.baselines[0]) + " per item",
+               table, 0, "");
+    return handles::table().liveCount() == 0 ? 0 : 1;
 }

@@ -45,10 +45,10 @@ struct ImageArray {
     std::unique_ptr<const QPixmap*[]> images;
     int count = 0;
 };
-ImageArray imageArray(JNIEnv* env, jintArray handles, jint count)
+ImageArray imageArray(JNIEnv* env, jintArray imageHandles, jint count)
 {
     ImageArray result;
-    IntElements elements(env, handles, JNI_ABORT);
+    IntElements elements(env, imageHandles, JNI_ABORT);
     if (elements.failed()) throw std::bad_alloc();
     result.count = std::max(0, std::min<jint>(count, elements.size()));
     result.images.reset(new const QPixmap*[size_t(result.count)]());

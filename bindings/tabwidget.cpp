@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/objectsupport.h"
@@ -44,7 +45,14 @@ JNIEXPORT jobject OS_NATIVE(QNuvTabWidget_1stackedWidgetSize)(JNIEnv* env, jclas
 
 JNIEXPORT void OS_NATIVE(QTabWidget_1addTab)(JNIEnv* env, jclass, jint tab, jint page, jint i, jstring label)
 {
-    toolkit(env, [&] { tabWidget(tab)->addTab(handles::get<QWidget>(page), icon(i), string(env, label)); });
+    toolkit(env, [&] {
+        QTabWidget* tabs = tabWidget(tab);
+        QWidget* widget = handles::get<QWidget>(page);
+        // the page moves into the tab widget: the tab widget itself or one of its ancestors
+        // would become its own ancestor (Qt then loops)
+        if (makesCycle(widget, tabs)) throw std::invalid_argument("page contains the tab widget");
+        tabs->addTab(widget, icon(i), string(env, label));
+    });
 }
 
 JNIEXPORT void OS_NATIVE(QTabWidget_1removeTab)(JNIEnv* env, jclass, jint tab, jint index)

@@ -77,7 +77,9 @@ QString JniUtils::JavaStringToQString(JNIEnv* env, jstring string)
 {
     if (!string) return QString();
     const StringChars chars(env, string);
-    return QString::fromUtf16(chars.data(), chars.length());
+    // not fromUtf16, which takes a leading U+FEFF or U+FFFE for a byte-order mark: it drops
+    // the one and byte-swaps the whole string after the other
+    return QString(reinterpret_cast<const QChar*>(chars.data()), chars.length());
 }
 
 jstring JniUtils::QStringToJavaString(JNIEnv* env, const QString& string)

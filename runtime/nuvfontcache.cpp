@@ -6,8 +6,7 @@
 namespace Java { namespace Arvel {
 
 namespace {
-// QFont::key() is made of the fields that operator== compares.
-QString keyOf(const QFont& font) { return font.key(); }
+uint keyOf(const QFont& font) { return qHash(font); }
 }
 
 NuvFontCache::NuvFontCache() = default;
@@ -37,7 +36,7 @@ int NuvFontCache::add(QFont* font)
 
 void NuvFontCache::file(QFont* font, int index)
 {
-    const QString key = keyOf(*font);
+    const uint key = keyOf(*font);
     QVector<QFont*>& list = byKey[key];
     const auto at = std::find_if(list.begin(), list.end(),
                                  [&](const QFont* f) { return places.value(f).index > index; });

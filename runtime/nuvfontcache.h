@@ -3,7 +3,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QString>
 #include <QVector>
 
 #include "runtime/handles.h"
@@ -31,15 +30,16 @@ public:
     int count() const { return used; }
 
 private:
-    // Equal fonts have equal keys, so a search looks only at the fonts of one key; each
-    // list is kept in caching order, so the font found is the first equal one cached.
-    struct Place { QString key; int index; };
+    // Equal fonts have equal hashes (Qt hashes what operator== compares but the decorations),
+    // so a search looks only at the fonts of one hash; each list is kept in caching order, so
+    // the font found is the first equal one cached.
+    struct Place { uint key; int index; };
     void file(QFont* font, int index);
 
     QFont** fonts = nullptr;
     int allocated = 0;
     int used = 0;
-    QHash<QString, QVector<QFont*>> byKey;
+    QHash<uint, QVector<QFont*>> byKey;
     QHash<const QFont*, Place> places;
 };
 

@@ -8,6 +8,7 @@ packages=(
   openjdk-17-jdk-headless junit5 libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   xclip trayer qttranslations5-l10n qt5-gtk-platformtheme qttools5-dev-tools
+  locales   # localedef: the time-editor suite makes a German locale for a child JVM
   dpkg-dev file lintian unzip   # Debian packages: cpack's dpkg-shlibdeps and file, their checks
 )
 missing=()

@@ -66,9 +66,6 @@ JNIEXPORT jint CONTROLS_PROBE(buttonIconSize)(JNIEnv* env, jclass, jint button)
     });
 }
 
-JNIEXPORT jint CONTROLS_PROBE(newEmptyIcon)(JNIEnv* env, jclass)
-{ return toolkit(env, [&] { return handles::adopt(new QIcon); }); }
-
 JNIEXPORT jint CONTROLS_PROBE(newScrollBar)(JNIEnv* env, jclass)
 { return toolkit(env, [&] { return handles::adopt(new QScrollBar); }); }
 

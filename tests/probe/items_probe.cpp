@@ -26,8 +26,6 @@ jintArray ints(JNIEnv* env, std::initializer_list<int> values)
     return JniUtils::NewJavaIntArray(env, values.begin(), int(values.size()));
 }
 
-jintArray rect(JNIEnv* env, const QRect& r) { return ints(env, {r.x(), r.y(), r.width(), r.height()}); }
-
 jintArray globalCenter(JNIEnv* env, const QAbstractItemView* v, const QRect& r)
 {
     const QPoint p = v->viewport()->mapToGlobal(r.center());
@@ -61,17 +59,6 @@ jint iconColour(const QVariant& value)
 } // namespace
 
 extern "C" {
-
-JNIEXPORT void ITEMS_PROBE(setSelectionMode)(JNIEnv* env, jclass, jint v, jint mode)
-{ toolkit(env, [&] { view(v)->setSelectionMode(QAbstractItemView::SelectionMode(mode)); }); }
-
-JNIEXPORT jintArray ITEMS_PROBE(visualRect)(JNIEnv* env, jclass, jint v, jint row, jint column)
-{
-    return toolkit(env, [&] {
-        QAbstractItemView* w = view(v);
-        return rect(env, w->visualRect(w->model()->index(row, column)));
-    });
-}
 
 JNIEXPORT jintArray ITEMS_PROBE(viewportSize)(JNIEnv* env, jclass, jint v)
 { return toolkit(env, [&] { return ints(env, {view(v)->viewport()->width(), view(v)->viewport()->height()}); }); }

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVarLengthArray>
+#include <QElapsedTimer>
 
 #include "org_vantor_nuv_test_ViewsProbe.h"
 #include "runtime/frame.h"
@@ -237,5 +238,65 @@ JNIEXPORT void VIEWS_PROBE(setLayoutDirection)(JNIEnv* env, jclass, jint widget,
 
 JNIEXPORT void VIEWS_PROBE(setWordWrap)(JNIEnv* env, jclass, jint view, jboolean on)
 { toolkit(env, [&] { handles::get<QListView>(view)->setWordWrap(on); }); }
+
+// ---- for the benchmarks: times of Qt's own view machinery, in nanoseconds ----
+
+JNIEXPORT jlong VIEWS_PROBE(timeData)(JNIEnv* env, jclass, jint m, jint role, jint rounds)
+{
+    return toolkit(env, [&] {
+        QAbstractItemModel* target = model(m);
+        const int rows = target->rowCount();
+        QVector<QModelIndex> indexes(rows);
+        for (int r = 0; r < rows; ++r) indexes[r] = target->index(r, 0);
+        static volatile int valid = 0;
+        QElapsedTimer timer;
+        timer.start();
+        for (int round = 0; round < rounds; ++round)
+            for (const QModelIndex& index : indexes) valid += target->data(index, role).isValid();
+        return jlong(timer.nsecsElapsed());
+    });
+}
+
+// The view's first layout: a size hint of every row.
+JNIEXPORT jlong VIEWS_PROBE(timeLayout)(JNIEnv* env, jclass, jint view)
+{
+    return toolkit(env, [&] {
+        QAbstractItemView* v = handles::get<QAbstractItemView>(view);
+        QElapsedTimer timer;
+        timer.start();
+        v->doItemsLayout();
+        return jlong(timer.nsecsElapsed());
+    });
+}
+
+// Every row painted by the view's delegate, each in a row-sized image, with the view's options.
+JNIEXPORT jlong VIEWS_PROBE(timePaintRows)(JNIEnv* env, jclass, jint view)
+{
+    return toolkit(env, [&] {
+        QListView* v = handles::get<QListView>(view);
+        struct Options : QListView {
+            static QStyleOptionViewItem of(const QListView* view)
+            {
+                using Get = QStyleOptionViewItem (QListView::*)() const;
+                return (view->*static_cast<Get>(&Options::viewOptions))();
+            }
+        };
+        QStyleOptionViewItem option = Options::of(v);
+        const QAbstractItemModel* m = v->model();
+        QImage canvas(v->viewport()->width(), 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
+        QElapsedTimer timer;
+        timer.start();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QModelIndex index = m->index(r, 0);
+            option.rect = QRect(QPoint(0, 0), v->visualRect(index).size());
+            v->itemDelegate()->paint(&painter, option, index);
+        }
+        return jlong(timer.nsecsElapsed());
+    });
+}
+
+JNIEXPORT void VIEWS_PROBE(setItemDelegate)(JNIEnv* env, jclass, jint view, jint delegate)
+{ toolkit(env, [&] { handles::get<QAbstractItemView>(view)->setItemDelegate(handles::get<QAbstractItemDelegate>(delegate)); }); }
 
 } // extern "C"

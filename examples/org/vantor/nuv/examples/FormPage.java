@@ -37,6 +37,8 @@ final class FormPage implements Page {
     private int window, area, viewport, bar, content, layout;
     private int push, check, radio, slider, progress, picture, editableCombo, fixedCombo;
     private int lineEdit, validator, textEdit;
+    private int date, time, dateTime, duration;
+    private String timeEditors = "";
     private int width, clicks;
     private boolean scrolled;
     private String typed = "";
@@ -68,6 +70,11 @@ final class FormPage implements Page {
         valueControls();
         pictureAndCombos();
         editors();
+        try {
+            timeEditors();
+        } catch (UnsatisfiedLinkError e) {
+            timeEditors = "time editors: not in this library yet (" + e.getMessage() + ")";
+        }
         fitContent();
         return "Form: main window, scroll area, vertical layout, controls and editors";
     }
@@ -94,7 +101,7 @@ final class FormPage implements Page {
         OS.QAbstractButton_setText(radio, "Radio");
         int other = OS.QRadioButton_new();
         OS.QAbstractButton_setText(other, "Other");
-        row(26, new int[] {push, check, radio, other}, new int[] {3, 3, 3, 3});
+        row(24, new int[] {push, check, radio, other}, new int[] {3, 3, 3, 3});
         OS.QAbstractButton_click(radio);   // the buttons of a row are siblings: auto-exclusive radios
         OS.QAbstractButton_click(push);
     }
@@ -123,7 +130,7 @@ final class FormPage implements Page {
         fixedCombo = OS.QComboBox_new();
         OS.QComboBox_nuv_setItems(fixedCombo, new String[] {"Small", "Medium", "Large"});
         OS.QComboBox_setCurrentIndex(fixedCombo, 2);
-        row(26, new int[] {picture, editableCombo, fixedCombo}, new int[] {1, 3, 3});
+        row(24, new int[] {picture, editableCombo, fixedCombo}, new int[] {1, 3, 3});
     }
 
     private void editors() {
@@ -140,8 +147,27 @@ final class FormPage implements Page {
 
         textEdit = OS.QTextEdit_new();
         OS.QTextEdit_setPlainText(textEdit, TEXT);
-        fixHeight(textEdit, 66);
+        fixHeight(textEdit, 52);
         OS.QLayout_addWidget(layout, textEdit);
+    }
+
+    private void timeEditors() {
+        date = OS.QNuvTimeEdit_nuv_new(1);
+        OS.QDateTimeEdit_nuv_setDate(date, new int[] {2026, 12, 21});
+        time = OS.QNuvTimeEdit_nuv_new(2);
+        OS.QDateTimeEdit_nuv_setTime(time, new int[] {14, 30, 5});
+        dateTime = OS.QNuvTimeEdit_nuv_new(3);
+        OS.QDateTimeEdit_nuv_setDateTime(dateTime, new int[] {2026, 12, 21, 14, 30, 5});
+        duration = OS.QOffsetTimeEdit_new();
+        OS.QOffsetTimeEdit_setMinimum(duration, -86399);
+        OS.QOffsetTimeEdit_setMaximum(duration, 86399);
+        OS.QOffsetTimeEdit_setOffset(duration, -(3600 + 2 * 60 + 5));
+        row(24, new int[] {date, time}, new int[] {1, 1});
+        row(24, new int[] {dateTime, duration}, new int[] {2, 1});
+    }
+
+    private static String text(int timeEdit) {
+        return OS.QLineEdit_text(OS.QNuvTimeEdit_editor(timeEdit));
     }
 
     private static void fixHeight(int widget, int height) {
@@ -226,6 +252,13 @@ final class FormPage implements Page {
         notes.add("text edit: " + OS.QTextEdit_nuv_getLineCount(textEdit) + " lines in 3 paragraphs, top index "
                 + OS.QTextEdit_nuv_getTopIndex(textEdit) + " (scroll bar at " + OS.QScrollBar_value(textBar)
                 + "), line height " + OS.QTextEdit_nuv_getLineHeight(textEdit));
+        if (timeEditors.isEmpty()) {
+            int[] v = OS.QDateTimeEdit_nuv_dateTime(dateTime);
+            timeEditors = "time editors: date \"" + text(date) + "\", time \"" + text(time) + "\", date-time \""
+                    + text(dateTime) + "\" (" + java.util.Arrays.toString(v) + "), duration \"" + text(duration)
+                    + "\" (" + OS.QOffsetTimeEdit_offset(duration) + " s)";
+        }
+        notes.add(timeEditors);
         notes.add("primary screen " + screen + " of " + OS.QDesktopWidget_numScreens(desktop));
         return String.join("\n", notes);
     }

@@ -76,8 +76,9 @@ class ComboBoxTest extends WithApplication {
     void setItemsReplacesEverythingAndSelectsNothing() {
         OS.QComboBox_nuv_setItems(combo, new String[] {"one", "two"});
         OS.QComboBox_setCurrentIndex(combo, 1);
-        OS.QComboBox_nuv_setItems(combo, new String[] {"\u00e9t\u00e9", null, "\ud83d\ude00"});
-        assertEquals(List.of("\u00e9t\u00e9", "", "\ud83d\ude00"), items());
+        OS.QComboBox_nuv_setItems(combo, new String[] {"\u00e9t\u00e9", null, "\ud83d\ude00", "\ufeffmarked", "\ufffeab"});
+        assertEquals(List.of("\u00e9t\u00e9", "", "\ud83d\ude00", "\ufeffmarked", "\ufffeab"), items(),
+                "a leading U+FEFF or U+FFFE is a character, not a byte-order mark");
         assertEquals(-1, OS.QComboBox_currentIndex(combo));
         for (String[] empty : new String[][] {new String[0], null}) {
             OS.QComboBox_nuv_setItems(combo, new String[] {"z"});

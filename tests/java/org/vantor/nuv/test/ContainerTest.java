@@ -206,6 +206,7 @@ class ContainerTest extends WithApplication {
         OS.QMainWindow_setMenuBar(window, bar);
         assertEquals(bar, FormProbe.menuBar(window));
         assertEquals(window, OS.QObject_parent(bar));
+        assertEquals(0, OS.QObject_property(bar, "nativeMenuBar"), "the menu bar stays in the window");
         OS.QWidget_resize(window, 200, 150);
         OS.QWidget_setVisible(window, true);
         processEvents();

@@ -127,7 +127,7 @@ class ControlTest extends WithApplication {
     }
 
     @ParameterizedTest
-    @ValueSource(strings = {"&OK", "", "Fen\u00eatre \u65e5\u672c \ud83d\ude00", "two\nlines"})
+    @ValueSource(strings = {"&OK", "", "Fen\u00eatre \u65e5\u672c \ud83d\ude00", "two\nlines", "\ufeffmark", "\ufffeab"})
     void buttonAndLabelTextsRoundTrip(String text) {
         int button = keep(OS.QPushButton_new());
         int label = keep(OS.QLabel_new());
@@ -169,15 +169,20 @@ class ControlTest extends WithApplication {
     void iconsAreIconHandlesAndAnEmptyIconClears() {
         int button = keep(OS.QPushButton_new());
         int red = WidgetProbe.newIcon(0xffff0000);
-        int empty = ControlsProbe.newEmptyIcon();
+        int empty = OS.QIcon_new();
+        int deleted = OS.QIcon_new();
+        OS.QIcon_delete(deleted);
         OS.QAbstractButton_setIcon(button, red);
         assertTrue(ControlsProbe.buttonHasIcon(button));
         OS.QAbstractButton_setIcon(button, empty);
         assertFalse(ControlsProbe.buttonHasIcon(button));
         OS.QAbstractButton_setIcon(button, red);
-        for (int bad : new int[] {0, button, 0x7ffe1234, -5})
+        for (int bad : new int[] {0, deleted, button, 0x7ffe1234, -5})
             expectError(1, () -> OS.QAbstractButton_setIcon(button, bad));
         assertTrue(ControlsProbe.buttonHasIcon(button), "a bad icon changes nothing");
+        OS.QIcon_delete(red);
+        OS.QIcon_delete(empty);
+        assertTrue(ControlsProbe.buttonHasIcon(button), "the button keeps its own copy");
         OS.QAbstractButton_setIconSize(button, 24, 18);
         assertEquals(24 << 16 | 18, ControlsProbe.buttonIconSize(button));
     }
@@ -363,6 +368,23 @@ class ControlTest extends WithApplication {
         } finally {
             if (image != 0) org.vantor.nuv.internal.qt.graphics.OS.image_dispose(image);
         }
+    }
+
+    @Test
+    void pixmapsOfTheResourceNativesAndTheirLifetimes() {
+        int label = keep(OS.QLabel_new());
+        int icon = WidgetProbe.newIcon(0xff0000ff);
+        int pixmap = OS.QIcon_pixmap(icon, 8, 8);
+        OS.QIcon_delete(icon);
+        assertEquals(pixmap, OS.QPixmap_nuv_paintDevice(pixmap));
+        OS.QLabel_setPixmap(label, pixmap);
+        OS.QPixmap_delete(pixmap);
+        assertTrue(ControlsProbe.labelHasPixmap(label));
+        expectError(1, () -> OS.QLabel_setPixmap(label, pixmap));
+        int nothing = OS.QPixmap_new();
+        OS.QLabel_setPixmap(label, nothing);
+        assertFalse(ControlsProbe.labelHasPixmap(label), "a null pixmap is no picture either");
+        OS.QPixmap_delete(nothing);
     }
 
     @Test

@@ -80,7 +80,7 @@ class ItemWidgetsX11Test {
         OS.QTreeWidgetItem_setCheckState(item, 0);
         int handler = OS.SignalHandler_new(tree, null, SIGNAL_CHANGED);
         assertTrue(OS.QObject_connect(tree, "itemChanged(QTreeWidgetItem*,int)", handler, "widgetSignal(QTreeWidgetItem*,int)", 0));
-        assertTrue(processUntil(() -> ItemsProbe.visualRect(tree, 1, 0)[3] > 0, 5000), "laid out");
+        assertTrue(processUntil(() -> OS.QAbstractItemView_visualRect(tree, 1, 0).height > 0, 5000), "laid out");
         int[] box = ItemsProbe.checkBoxOnScreen(tree, item);
         for (int expected : new int[] {2, 0}) {
             display.events.clear();
@@ -96,8 +96,8 @@ class ItemWidgetsX11Test {
     @Test
     void clickAndShiftClickSelectARangeOfRows() throws Exception {
         OS.QListWidget_addItems(list, new String[] {"zero", "one", "two", "three", "four", "five"}, null);
-        ItemsProbe.setSelectionMode(list, EXTENDED_SELECTION);
-        assertTrue(processUntil(() -> ItemsProbe.visualRect(list, 4, 0)[3] > 0, 5000), "laid out");
+        OS.QAbstractItemView_setSelectionMode(list, EXTENDED_SELECTION);
+        assertTrue(processUntil(() -> OS.QAbstractItemView_visualRect(list, 4, 0).height > 0, 5000), "laid out");
         clickAt(ItemsProbe.rowCenterOnScreen(list, 2));
         assertTrue(processUntil(() -> OS.QListWidget_currentRow(list) == 2, 5000), "row 2 is current");
         clickAt(ItemsProbe.rowCenterOnScreen(list, 4), "shift");

@@ -163,7 +163,13 @@ class LibraryWidgetsX11Test {
         OS.QTabWidget_setTabIcon(tabs, 0, icon);
         OS.QTabWidget_setTabIcon(tabs, -1, icon);
         expectError(1, () -> OS.QTabWidget_setTabIcon(tabs, 0, 0));
-        expectError(1, () -> OS.QTabWidget_addTab(tabs, OS.QWidget_new(0, 0), 0, "no icon"));
+        int page = OS.QWidget_new(0, 0);
+        expectError(1, () -> OS.QTabWidget_addTab(tabs, page, 0, "no icon"));
+        OS.QObject_delete(page);
+        // a page that is the tab widget or holds it would make it its own ancestor
+        expectError(1, () -> OS.QTabWidget_addTab(tabs, tabs, icon, "itself"));
+        expectError(1, () -> OS.QTabWidget_addTab(tabs, top, icon, "its window"));
+        assertEquals(3, OS.QTabWidget_count(tabs));
         OS.QTabWidget_removeTab(tabs, 0);
         OS.QTabWidget_removeTab(tabs, 50);
         assertEquals(2, OS.QTabWidget_count(tabs));

@@ -8,6 +8,7 @@ import java.util.function.IntConsumer;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
+import org.vantor.nuv.graphics.Rectangle;
 import org.vantor.nuv.internal.qt.OS;
 
 /** The QListWidget natives: rows by index, in bulk, with their own failure codes. */
@@ -20,7 +21,7 @@ class ListWidgetTest extends WithApplication {
     @BeforeEach
     void makeList() {
         list = OS.QListWidget_new();
-        ItemsProbe.setSelectionMode(list, 2); // MultiSelection: each select adds a row
+        OS.QAbstractItemView_setSelectionMode(list, 2); // MultiSelection: each select adds a row
     }
 
     @AfterEach
@@ -215,9 +216,9 @@ class ListWidgetTest extends WithApplication {
     }
 
     private boolean rowShown(int row) {
-        int[] r = ItemsProbe.visualRect(list, row, 0);
+        Rectangle r = OS.QAbstractItemView_visualRect(list, row, 0);
         int[] viewport = ItemsProbe.viewportSize(list);
-        return r[1] >= 0 && r[1] + r[3] <= viewport[1];
+        return r.height > 0 && r.y >= 0 && r.y + r.height <= viewport[1];
     }
 
     @Test

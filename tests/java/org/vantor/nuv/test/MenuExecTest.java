@@ -106,4 +106,18 @@ class MenuExecTest extends WithApplication {
         assertFalse(Probe.isAlive(menu));
         expectError(1, () -> OS.QMenu_exec(menu, 50, 50, 0));
     }
+
+    @Test
+    void anActionDeletedWhileItTriggersIsNotReturned() {
+        int handler = OS.SignalHandler_new(first, null, TIMEOUT + 1);
+        assertTrue(OS.QObject_connect(first, "triggered()", handler, "widgetSignal()", 0));
+        onTimeout(h -> postKeys(DOWN, RETURN));
+        display.hook = display.hook.or(e -> {
+            if (e.type == TIMEOUT + 1) OS.QObject_delete(first);
+            return false;
+        });
+        assertEquals(0, OS.QMenu_exec(menu, 50, 50, 0), "the chosen action is gone");
+        assertFalse(Probe.isAlive(first));
+        assertTrue(Probe.isAlive(menu));
+    }
 }

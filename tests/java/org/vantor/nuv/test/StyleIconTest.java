@@ -88,6 +88,12 @@ class StyleIconTest extends WithApplication {
         int fromPixmap = OS.QIcon_pixmap(icon, 20, 20);
         int again = OS.QIcon_new(fromPixmap);
         assertArrayEquals(ResourceProbe.pixmapPixels(fromPixmap), pixelsOfIcon(again, 20));
+        for (int[] size : new int[][] {{Integer.MAX_VALUE, Integer.MAX_VALUE}, {0, 0}, {-5, 16}, {Integer.MIN_VALUE, -1}}) {
+            int pixmap = OS.QIcon_pixmap(icon, size[0], size[1]);
+            int[] p = ResourceProbe.pixmapPixels(pixmap);
+            assertTrue(p.length == 0 || (p[0] <= 32 && p[1] <= 32), "never larger than Qt has it: " + Arrays.toString(size));
+            OS.QPixmap_delete(pixmap);
+        }
         int none = OS.QIcon_new();
         assertEquals(0, pixelsOfIcon(none, 16).length, "a null icon gives a null pixmap");
         for (int h : new int[] {icon, again, none}) OS.QIcon_delete(h);

@@ -316,6 +316,22 @@ class TextEditTest extends WithApplication {
     }
 
     @Test
+    void aTableCountsTheLinesOfItsCells() {
+        OS.QTextEdit_setHtml(edit, "<p>before</p><table border=1><tr><td>a</td><td>" + LOREM
+                + "</td></tr><tr><td>c</td><td>d</td></tr></table><p>after</p>");
+        processEvents();
+        int lines = OS.QTextEdit_nuv_getLineCount(edit);
+        assertTrue(lines >= 7, "before, four cells (one wrapped), after and the blocks around the table: " + lines);
+        OS.QTextEdit_nuv_setCursorPosition(edit, OS.QTextEdit_nuv_getCharCount(edit), true);
+        assertEquals(lines - 1, OS.QTextEdit_nuv_getCaretLineNumber(edit));
+        for (int index = 0; index < lines; index++) {
+            OS.QTextEdit_nuv_setTopIndex(edit, index);
+            int top = OS.QTextEdit_nuv_getTopIndex(edit);
+            assertTrue(top >= 0 && top < lines, "top " + top);
+        }
+    }
+
+    @Test
     void appendContinuesTheLastParagraph() {
         OS.QTextEdit_setPlainText(edit, "ab\ncd");
         OS.QTextEdit_nuv_setCursorPosition(edit, 1, true);

@@ -20,7 +20,6 @@ public final class ControlsProbe {
     public static native int labelBuddy(int label);
     public static native boolean buttonHasIcon(int button);
     public static native int buttonIconSize(int button);       // width << 16 | height
-    public static native int newEmptyIcon();
     public static native int newScrollBar();
     public static native String currentText(int combo);
     public static native void lineEditSelect(int lineEdit, int start, int length);

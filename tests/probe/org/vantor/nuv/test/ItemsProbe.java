@@ -9,9 +9,6 @@ public final class ItemsProbe {
         System.loadLibrary("arvel-probe");
     }
 
-    public static native void setSelectionMode(int view, int mode);
-    /** x, y, width, height of the index's rectangle in the viewport. */
-    public static native int[] visualRect(int view, int row, int column);
     public static native int[] viewportSize(int view);
     public static native int[] rowCenterOnScreen(int view, int row);
     public static native int[] checkBoxOnScreen(int tree, int item);

@@ -37,6 +37,12 @@ public final class ViewsProbe {
     public static native int[] grab(int widget);
     public static native int viewport(int view);
     public static native int modelOf(int view);
+    /** Nanoseconds for data(role) of every row, rounds times. */
+    public static native long timeData(int model, int role, int rounds);
+    /** Nanoseconds for the view's item layout (a size hint of every row). */
+    public static native long timeLayout(int view);
+    /** Nanoseconds for painting every row with the view's delegate. */
+    public static native long timePaintRows(int view);
     public static native void setLayoutDirection(int widget, boolean rightToLeft);
     public static native void setWordWrap(int view, boolean on);
 }
