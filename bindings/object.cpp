@@ -9,7 +9,6 @@
 #include <QThread>
 #include <QVariant>
 #include <QWidget>
-#include <QtWebKit/QWebSettings>
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
@@ -31,23 +30,14 @@ QByteArray latin1(JNIEnv* env, jstring string)
     return JniUtils::JavaStringToQString(env, string).toLatin1();
 }
 
-// Nothing may delete the application while it is delivering an event. A widget cannot be
-// destroyed once its application is gone (and Qt 5 destroys only the native windows), so the
-// windows that Java still holds go first; WebKit keeps caches that crash the next
-// application unless they are emptied before this one goes. The windows' destroyed() signals
-// reach Java, which may ask for the deletion once more: that call would delete it under this one.
+// Nothing may delete the application while it is delivering an event, nor while it is being
+// deleted: the windows' destroyed() signals reach Java, which may ask for the deletion once
+// more, and that call would delete it under this one.
 void deleteApplication(QCoreApplication* app)
 {
-    static bool deleting = false;
     NuvApplication* nuv = NuvApplication::instance();
     if (nuv && nuv->receiving()) throw std::logic_error("the application is delivering an event");
-    if (deleting) throw std::logic_error("the application is being deleted");
-    struct Flag { Flag() { deleting = true; } ~Flag() { deleting = false; } } flag;
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::allWidgets())
-        if (!w->parent() && w->windowType() != Qt::Desktop && handles::table().lookup(w)) windows.append(w);
-    for (const QPointer<QWidget>& w : windows) delete w.data();
-    QWebSettings::clearMemoryCaches();
+    if (nuv && nuv->tearingDown()) throw std::logic_error("the application is being deleted");
     delete app;
 }
 

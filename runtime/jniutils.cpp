@@ -67,6 +67,13 @@ void JniUtils::enterExec(QObject* execObject)
     execStack->append(handler);
 }
 
+bool JniUtils::isOnExecStack(const QObject* execObject) const
+{
+    for (const ExecExceptionHandler* handler : *execStack)
+        if (execObject && handler->execObject.data() == execObject) return true;
+    return false;
+}
+
 void JniUtils::leaveExec()
 {
     if (execStack->isEmpty()) return;

@@ -213,6 +213,7 @@ public:
     void enterExec(QObject* execObject);
     void leaveExec();
     int execDepth() const { return execStack->size(); }
+    bool isOnExecStack(const QObject* execObject) const;   // runs a modal loop of ours
 
     // Error reports. Both clear an exception already pending, since JNI forbids these
     // calls while one is.

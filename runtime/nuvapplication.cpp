@@ -50,6 +50,14 @@ NuvApplication::NuvApplication(int& argc, char** argv, JNIEnv* env, jobject disp
 NuvApplication::~NuvApplication()
 {
     shuttingDown = true;
+    // A widget cannot be destroyed once its application is gone (and Qt 5 destroys only the
+    // native windows), so the windows that Java still holds go first, while their destroyed()
+    // signals can still reach Java.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::allWidgets())
+        if (!w->parent() && w->windowType() != Qt::Desktop && handles::table().lookup(w)) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+    for (void (*step)() : teardownSteps) step();
     current = nullptr;
     delete utils;
     delete fonts;
@@ -63,6 +71,11 @@ NuvApplication::~NuvApplication()
 }
 
 NuvApplication* NuvApplication::current = nullptr;
+
+void NuvApplication::addTeardownStep(void (*step)())
+{
+    if (!teardownSteps.contains(step)) teardownSteps.append(step);
+}
 
 int NuvApplication::eventTime() const
 {

@@ -56,6 +56,12 @@ public:
     bool receiving() const { return !receiverStack.isEmpty(); }
     int deferredEventCount() const { return deferredEvents.size(); }
 
+    // Work that must run when the application goes (by QObject_delete or deleteLater), after
+    // the windows Java still holds and while the application still stands: the clean-up of
+    // services that only some applications start. Each step runs once.
+    void addTeardownStep(void (*step)());
+    bool tearingDown() const { return shuttingDown; }
+
     JniUtils* jniUtils() const { return utils; }
     NuvFontCache* fontCache() const { return fonts; }
 
@@ -66,6 +72,7 @@ private:
     NuvFontCache* fonts = nullptr;
     QStack<QPointer<QObject>> receiverStack;
     QVector<NuvDeferredQEvent*> deferredEvents;
+    QVector<void (*)()> teardownSteps;
     bool shuttingDown = false;
 };
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Runs one JUnit class in its own JVM under -Xcheck:jni and fails on any JNI warning.
+# ARVEL_WEB_VIEW=1 marks a class that makes web views; every other class must leave the JVM's
+# signal handlers as it found them.
 set -uo pipefail
 mode=$1 java=$2 junit=$3 classpath=$4 libdir=$5 class=$6
 log=$(mktemp)
@@ -7,11 +9,12 @@ trap 'rm -f "$log"' EXIT
 cmd=("$java" -Xcheck:jni -Djava.library.path="$libdir" -Djava.awt.headless=true
      -jar "$junit" -cp "$classpath" --select-class "$class" --disable-banner --details=tree
      --fail-if-no-tests)
-# WebKit's JavaScript engine installs its own SIGUSR2 handler; the JDK's signal chaining
-# library keeps the JVM's handler working beside it.
-jsig=$(dirname "$(readlink -f "$java")")/../lib/libjsig.so
-preload=$jsig
-if [ -n "${ARVEL_SANITIZER_PRELOAD:-}" ]; then preload=$ARVEL_SANITIZER_PRELOAD:$jsig; fi
+# WebKit's JavaScript engine installs its own SIGUSR2 handler: a class that makes web views
+# runs with the JDK's signal chaining library, which keeps the JVM's handler working beside
+# it. The others run without, so that -Xcheck:jni reports any handler they replace.
+preload=
+if [ "${ARVEL_WEB_VIEW:-0}" = 1 ]; then preload=$(dirname "$(readlink -f "$java")")/../lib/libjsig.so; fi
+if [ -n "${ARVEL_SANITIZER_PRELOAD:-}" ]; then preload=$ARVEL_SANITIZER_PRELOAD${preload:+:$preload}; fi
 cmd=(env LD_PRELOAD="$preload" "${cmd[@]}")
 if [ -n "${ARVEL_SANITIZER_PRELOAD:-}" ]; then
   # The JVM handles SIGSEGV itself (null checks, safepoints); leaks of the JVM are not ours.
@@ -27,7 +30,7 @@ fi
 "${cmd[@]}" >"$log" 2>&1
 status=$?
 cat "$log"
-if grep -E -q 'WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|handler modified' "$log"; then
+if grep -E -q 'WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|handler modified|Handler was modified' "$log"; then
   echo "JNI warnings found in the output of $class" >&2
   exit 1
 fi

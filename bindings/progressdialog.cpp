@@ -1,0 +1,107 @@
+// The QProgressDialog family: a long-lived progress dialog that Java shows and drives.
+
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/modaldialog.h"
+#include "runtime/frame.h"
+#include "widgets/qtasktipbar.h"
+
+using namespace Java::Arvel;
+using namespace Java::Arvel::bindings;
+
+namespace {
+
+QProgressDialog* dialog(jint handle) { return handles::get<QProgressDialog>(handle); }
+
+// The dialog takes the widget as its child: one of its own ancestors would make it its own
+// ancestor (Qt then loops).
+template<class W> W* adoptable(QProgressDialog* dialog, W* widget)
+{
+    if (makesCycle(widget, dialog)) throw std::invalid_argument("the widget contains the dialog");
+    return widget;
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint OS_NATIVE(QProgressDialog_1nuv_1new)(JNIEnv* env, jclass, jint parent, jboolean defaultBar)
+{
+    return toolkit(env, [&] {
+        application();
+        QProgressDialog* progress = new QProgressDialog(dialogParent(parent), Qt::ToolTip);
+        jint handle = handles::adopt(progress);
+        if (!defaultBar) progress->setBar(new QTaskTipBar(progress));
+        // Qt 5 starts the minimum-duration timer in the constructor and shows the dialog by
+        // itself after 4 s; Java decides when it is shown.
+        progress->reset();
+        return handle;
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QProgressDialog_1setLabelText)(JNIEnv* env, jclass, jint handle, jstring text)
+{
+    toolkit(env, [&] { dialog(handle)->setLabelText(JniUtils::JavaStringToQString(env, text)); });
+}
+
+JNIEXPORT void OS_NATIVE(QProgressDialog_1setCancelButton)(JNIEnv* env, jclass, jint handle, jint button)
+{
+    toolkit(env, [&] {
+        QProgressDialog* d = dialog(handle);
+        d->setCancelButton(adoptable(d, optional<QPushButton>(button)));
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QProgressDialog_1setBar)(JNIEnv* env, jclass, jint handle, jint bar)
+{
+    toolkit(env, [&] {
+        QProgressDialog* d = dialog(handle);
+        d->setBar(adoptable(d, handles::get<QProgressBar>(bar)));   // Qt refuses the bar it has
+    });
+}
+
+JNIEXPORT void OS_NATIVE(QProgressDialog_1setValue)(JNIEnv* env, jclass, jint handle, jint value)
+{
+    toolkit(env, [&] { dialog(handle)->setValue(value); });
+}
+
+JNIEXPORT void OS_NATIVE(QProgressDialog_1setMinimum)(JNIEnv* env, jclass, jint handle, jint value)
+{
+    toolkit(env, [&] { dialog(handle)->setMinimum(value); });
+}
+
+JNIEXPORT void OS_NATIVE(QProgressDialog_1setMaximum)(JNIEnv* env, jclass, jint handle, jint value)
+{
+    toolkit(env, [&] { dialog(handle)->setMaximum(value); });
+}
+
+JNIEXPORT void OS_NATIVE(QProgressDialog_1setAutoReset)(JNIEnv* env, jclass, jint handle, jboolean on)
+{
+    toolkit(env, [&] { dialog(handle)->setAutoReset(on); });
+}
+
+JNIEXPORT void OS_NATIVE(QProgressDialog_1setAutoClose)(JNIEnv* env, jclass, jint handle, jboolean on)
+{
+    toolkit(env, [&] { dialog(handle)->setAutoClose(on); });
+}
+
+JNIEXPORT jint OS_NATIVE(QProgressDialog_1value)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] { return dialog(handle)->value(); });
+}
+
+JNIEXPORT jint OS_NATIVE(QProgressDialog_1minimum)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] { return dialog(handle)->minimum(); });
+}
+
+JNIEXPORT jint OS_NATIVE(QProgressDialog_1maximum)(JNIEnv* env, jclass, jint handle)
+{
+    return toolkit(env, [&] { return dialog(handle)->maximum(); });
+}
+
+} // extern "C"

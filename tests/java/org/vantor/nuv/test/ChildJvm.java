@@ -1,0 +1,58 @@
+package org.vantor.nuv.test;
+
+import static org.junit.jupiter.api.Assertions.*;
+
+import java.io.File;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
+import java.util.HashMap;
+import java.util.List;
+import java.util.Map;
+import java.util.concurrent.TimeUnit;
+import org.vantor.nuv.internal.qt.OS;
+
+/**
+ * Runs a scenario of {@link ChildMain} in a JVM of its own (under -Xcheck:jni, with this
+ * JVM's class and library paths), for what a process fixes at its start: the locale, the
+ * platform plug-in, the platform theme, the programs on PATH.
+ */
+final class ChildJvm {
+    private ChildJvm() {}
+
+    static String location(Class<?> c) {
+        try {
+            return new File(c.getProtectionDomain().getCodeSource().getLocation().toURI()).getPath();
+        } catch (java.net.URISyntaxException e) {
+            throw new IllegalStateException(e);
+        }
+    }
+
+    /** The scenario's results (its "key=value" lines); a null value in env removes the variable. */
+    static Map<String, String> run(String scenario, Map<String, String> env, String... args) throws IOException, InterruptedException {
+        List<String> cmd = new ArrayList<>(List.of(
+                System.getProperty("java.home") + "/bin/java", "-Xcheck:jni",
+                "-Djava.library.path=" + System.getProperty("java.library.path"),
+                "-cp", String.join(File.pathSeparator, location(OS.class), location(Probe.class), location(ChildJvm.class)),
+                ChildMain.class.getName(), scenario));
+        cmd.addAll(List.of(args));
+        ProcessBuilder builder = new ProcessBuilder(cmd).redirectErrorStream(true);
+        builder.environment().remove("LD_PRELOAD");   // the child leaves the JVM's signal handlers alone
+        env.forEach((k, v) -> { if (v == null) builder.environment().remove(k); else builder.environment().put(k, v); });
+        Process process = builder.start();
+        process.getOutputStream().close();
+        byte[] out = process.getInputStream().readAllBytes();
+        assertTrue(process.waitFor(60, TimeUnit.SECONDS), "the child ended");
+        String output = new String(out, StandardCharsets.UTF_8);
+        assertEquals(0, process.exitValue(), output);
+        for (String warning : new String[] {"WARNING in native method", "FATAL ERROR", "JNI warning", "Handler was modified", "handler modified"})
+            assertFalse(output.contains(warning), output);
+        Map<String, String> results = new HashMap<>();
+        for (String line : output.split("\n"))
+            if (line.startsWith("result ")) {
+                int eq = line.indexOf('=');
+                results.put(line.substring(7, eq), line.substring(eq + 1));
+            }
+        return results;
+    }
+}

@@ -1,0 +1,61 @@
+package org.vantor.nuv.test;
+
+import org.vantor.nuv.internal.qt.OS;
+
+/** The scenarios that {@link ChildJvm} runs, each in a process of its own; results as "result key=value". */
+public final class ChildMain {
+    private ChildMain() {}
+
+    static void result(String key, Object value) { System.out.println("result " + key + "=" + value); }
+
+    public static void main(String[] args) throws Exception {
+        int app = OS.QApplication_nuv_new(new Display());
+        if (app == 0) throw new IllegalStateException("no application");
+        switch (args[0]) {
+        case "locale": {
+            int locale = OS.QLocale_system();
+            result("language", OS.QLocale_language(locale));
+            OS.QLocale_delete(locale);
+            break;
+        }
+        case "number": {
+            try (ModalDriver driver = new ModalDriver()) {
+                driver.when("Number", (focus, window) -> Keys.type(focus, "\r"));
+                result("number", OS.QInputDialog_nuv_getDouble(0, "Number", "Pi", 0, 10, 3.14159, 2, "number"));
+            }
+            break;
+        }
+        case "clipboard": {
+            result("formats", OS.QClipboard_nuv_formats().length);
+            result("bytes", OS.QClipboard_mimeData("text/plain").length);
+            result("text", "[" + OS.QClipboard_text() + "]");
+            OS.QClipboard_clear();
+            result("cleared", OS.QClipboard_nuv_formats().length);
+            break;
+        }
+        case "themed-dialogs": {
+            // each dialog is found through the focus, is one of Qt's widget dialogs, and closes by name
+            int parent = OS.QWidget_new(0, 0);
+            int color = DialogsProbe.newColor(0xff0000ff);
+            try (ModalDriver driver = new ModalDriver()) {
+                ModalDriver.Action close = (focus, window) -> {
+                    result(OS.QWidget_windowTitle(window).replace(' ', '-'), WidgetProbe.className(window));
+                    OS.QDialog_nuv_closeDialogs(parent, "themed");
+                };
+                driver.when("Open", close).when("Font", close).when("Select Color", close);
+                result("file-result", OS.QFileDialog_nuv_getOpenFileName(parent, "Open", "/", "", null, "themed", 0));
+                result("font-result", OS.QFontDialog_nuv_getFont(parent, "Font", "", -1, 50, false, "themed"));
+                result("color-result", OS.QColorDialog_getColor(color, parent, "themed"));
+                result("steps-done", driver.done());
+            }
+            break;
+        }
+        case "openurl":
+            result("opened", OS.QDesktopServices_openUrl(args[1]));
+            break;
+        default:
+            throw new IllegalArgumentException(args[0]);
+        }
+        OS.QObject_delete(app);
+    }
+}

@@ -1,0 +1,123 @@
+// Test-only natives for the dialog and desktop suites: key events, colours and fonts by
+// handle, translators, and reads that no binding offers.
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QList>
+#include <QSystemTrayIcon>
+#include <QTranslator>
+#include <QWidget>
+
+#include "org_vantor_nuv_test_DialogsProbe.h"
+#include "runtime/frame.h"
+
+using namespace Java::Arvel;
+
+#define DIALOGS_PROBE(name) JNICALL Java_org_vantor_nuv_test_DialogsProbe_##name
+
+namespace {
+QList<QTranslator*> translators;
+int rejectionCount = 0;
+}
+
+extern "C" {
+
+JNIEXPORT void DIALOGS_PROBE(postKey)(JNIEnv* env, jclass, jint widget, jint type, jint key, jint modifiers, jstring text)
+{
+    toolkit(env, [&] {
+        QCoreApplication::postEvent(handles::get<QObject>(widget),
+                                    new QKeyEvent(QEvent::Type(type), key, Qt::KeyboardModifiers(modifiers),
+                                                  JniUtils::JavaStringToQString(env, text)));
+    });
+}
+
+JNIEXPORT void DIALOGS_PROBE(postMouse)(JNIEnv* env, jclass, jint widget, jint type)
+{
+    toolkit(env, [&] {
+        QWidget* w = handles::get<QWidget>(widget);
+        const QPointF at(w->width() / 2, w->height() / 2);
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::Type(type), at, w->mapToGlobal(at.toPoint()),
+                                                      Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                                                      Qt::NoModifier));
+    });
+}
+
+JNIEXPORT jint DIALOGS_PROBE(newProgressBar)(JNIEnv* env, jclass)
+{ return toolkit(env, [&] { return handles::adopt(new QProgressBar()); }); }
+
+JNIEXPORT jint DIALOGS_PROBE(newPixmap)(JNIEnv* env, jclass, jint size)
+{
+    return toolkit(env, [&] {
+        QPixmap* pixmap = new QPixmap(size, size);
+        pixmap->fill(Qt::red);
+        return handles::adopt(pixmap);
+    });
+}
+
+JNIEXPORT jint DIALOGS_PROBE(newColor)(JNIEnv* env, jclass, jint argb)
+{ return toolkit(env, [&] { return handles::adopt(new QColor(QColor::fromRgba(QRgb(argb)))); }); }
+
+JNIEXPORT jint DIALOGS_PROBE(colorArgb)(JNIEnv* env, jclass, jint color)
+{ return toolkit(env, [&] { return jint(handles::get<QColor>(color)->rgba()); }); }
+
+JNIEXPORT void DIALOGS_PROBE(deleteColor)(JNIEnv* env, jclass, jint color)
+{ toolkit(env, [&] { delete handles::take<QColor>(color); }); }
+
+JNIEXPORT jstring DIALOGS_PROBE(fontDescription)(JNIEnv* env, jclass, jint font)
+{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, handles::get<QFont>(font)->toString()); }); }
+
+JNIEXPORT jstring DIALOGS_PROBE(defaultFontDescription)(JNIEnv* env, jclass)
+{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, QFont().toString()); }); }
+
+JNIEXPORT void DIALOGS_PROBE(deleteFont)(JNIEnv* env, jclass, jint font)
+{ toolkit(env, [&] { delete handles::take<QFont>(font); }); }
+
+JNIEXPORT jboolean DIALOGS_PROBE(installTranslator)(JNIEnv* env, jclass, jstring file)
+{
+    return toolkit(env, [&] {
+        QTranslator* translator = new QTranslator();
+        if (!translator->load(JniUtils::JavaStringToQString(env, file))) {
+            delete translator;
+            return false;
+        }
+        QCoreApplication::installTranslator(translator);
+        translators.append(translator);
+        return true;
+    });
+}
+
+JNIEXPORT void DIALOGS_PROBE(removeTranslators)(JNIEnv* env, jclass)
+{
+    toolkit(env, [&] {
+        for (QTranslator* t : translators) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        translators.clear();
+    });
+}
+
+JNIEXPORT void DIALOGS_PROBE(watchRejections)(JNIEnv* env, jclass, jint dialog)
+{ toolkit(env, [&] { QObject::connect(handles::get<QDialog>(dialog), &QDialog::rejected, [] { ++rejectionCount; }); }); }
+
+JNIEXPORT jint DIALOGS_PROBE(rejections)(JNIEnv*, jclass) { return rejectionCount; }
+
+JNIEXPORT jstring DIALOGS_PROBE(objectName)(JNIEnv* env, jclass, jint object)
+{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, handles::get<QObject>(object)->objectName()); }); }
+
+JNIEXPORT jintArray DIALOGS_PROBE(trayIconGeometry)(JNIEnv* env, jclass, jint tray)
+{
+    return toolkit(env, [&] {
+        const QRect r = handles::get<QSystemTrayIcon>(tray)->geometry();
+        const int values[4] = {r.x(), r.y(), r.width(), r.height()};
+        return JniUtils::NewJavaIntArray(env, values, 4);
+    });
+}
+
+} // extern "C"
