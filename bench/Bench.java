@@ -7,8 +7,8 @@ import java.util.Locale;
 
 /**
  * Measures a figure against its baseline in the same run, as a ratio: the subject and the
- * baseline parts are sampled in turn, round after round, until the ratio of the last rounds is
- * stable; the median ratio is reported with the spread of those rounds. Each result is printed
+ * baseline parts are sampled in turn (each the best of three samples), round after round, until
+ * the ratio of the last rounds is stable; the median ratio is reported with the spread of those rounds. Each result is printed
  * as one "ROW|" line that tools/run-bench.sh collects into the table of bench/README.md.
  */
 final class Bench {
@@ -18,6 +18,8 @@ final class Bench {
     interface Sample { double nanos() throws Exception; }
 
     static final int MIN_ROUNDS = 5, MAX_ROUNDS = Integer.getInteger("arvel.bench.maxRounds", 21);
+    // each figure of a round is the best of this many samples: a shared machine preempts
+    static final int BEST_OF = Integer.getInteger("arvel.bench.bestOf", 3);
     static final double STABLE = 0.05;   // spread of the last MIN_ROUNDS ratios, relative to their median
 
     static final class Result {
@@ -35,9 +37,9 @@ final class Bench {
         List<double[]> rounds = new ArrayList<>();   // subject, baselines..., ratio
         while (true) {
             double[] r = new double[baselines.length + 2];
-            r[0] = subject.nanos();
+            r[0] = best(subject);
             double sum = 0;
-            for (int i = 0; i < baselines.length; i++) sum += r[i + 1] = baselines[i].nanos();
+            for (int i = 0; i < baselines.length; i++) sum += r[i + 1] = best(baselines[i]);
             r[r.length - 1] = r[0] / sum;
             rounds.add(r);
             int n = rounds.size();
@@ -58,6 +60,12 @@ final class Bench {
         result.baselines = new double[baselines.length];
         for (int i = 0; i < baselines.length; i++) result.baselines[i] = medianOf(rounds, i + 1, w);
         return result;
+    }
+
+    private static double best(Sample s) throws Exception {
+        double best = Double.MAX_VALUE;
+        for (int i = 0; i < BEST_OF; i++) best = Math.min(best, s.nanos());
+        return best;
     }
 
     /** Prints the table row: goal > 0 is an upper bound on the ratio; 0 reports the figure only. */

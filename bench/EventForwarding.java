@@ -52,6 +52,20 @@ public final class EventForwarding {
                   String.format(java.util.Locale.ROOT, "%.0f events/s", 1e9 / growth.subject),
                   String.format(java.util.Locale.ROOT, "10 widgets, %.0f events/s", 1e9 / growth.baselines[0]),
                   growth, 1.5, "≤ x1.5 (flat)");
+        int[] fewPlain = plainWidgets(10), manyPlain = plainWidgets(10_000);
+        Bench.Result qt = Bench.compare("Qt's delivery to 10 000 vs 10 widgets",
+                                        () -> BenchProbe.mouseMoves(manyPlain, N) / (double) N,
+                                        () -> BenchProbe.mouseMoves(fewPlain, N) / (double) N);
+        Bench.row("G3q", "of which Qt's own: delivery alone, 10 000 widgets without handlers, in turn",
+                  String.format(java.util.Locale.ROOT, "%.0f events/s", 1e9 / qt.subject),
+                  String.format(java.util.Locale.ROOT, "10 widgets, %.0f events/s", 1e9 / qt.baselines[0]),
+                  qt, 0, "");
+    }
+
+    static int[] plainWidgets(int count) {
+        int[] widgets = new int[count];
+        for (int i = 0; i < count; i++) widgets[i] = OS.QWidget_new(0, 0);
+        return widgets;
     }
 
     static int[] watchedWidgets(int count) {

@@ -43,8 +43,14 @@ template<class F> double nanosPer(long count, F&& work)
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / double(count);
 }
 
-inline Result compare(const char* label, const Sample& subject, const std::vector<Sample>& baselines)
+// Each figure of a round is the best of `bestOf` samples: a shared machine preempts.
+inline Result compare(const char* label, const Sample& subject, const std::vector<Sample>& baselines, int bestOf = 3)
 {
+    auto best = [bestOf](const Sample& s) {
+        double b = s();
+        for (int i = 1; i < bestOf; ++i) b = std::min(b, s());
+        return b;
+    };
     constexpr size_t MinRounds = 5, MaxRounds = 21;
     constexpr double Stable = 0.05;
     for (int warm = 0; warm < 2; ++warm) {
@@ -59,9 +65,9 @@ inline Result compare(const char* label, const Sample& subject, const std::vecto
     };
     const size_t ratioColumn = baselines.size() + 1;
     for (;;) {
-        std::vector<double> r{subject()};
+        std::vector<double> r{best(subject)};
         double sum = 0;
-        for (const Sample& b : baselines) { r.push_back(b()); sum += r.back(); }
+        for (const Sample& b : baselines) { r.push_back(best(b)); sum += r.back(); }
         r.push_back(r[0] / sum);
         rounds.push_back(r);
         const size_t w = std::min(rounds.size(), MinRounds);

@@ -103,12 +103,12 @@ int main()
     };
     const bench::Sample lookupLarge = [&] { return lookupsAmong(1'000'000).first; };
     const bench::Sample lookupSmall = [&] { return lookupsAmong(10'000).first; };
-    const bench::Result lookup = bench::compare("lookup among 1M vs 10k live handles", lookupLarge, {lookupSmall});
+    const bench::Result lookup = bench::compare("lookup among 1M vs 10k live handles", lookupLarge, {lookupSmall}, 1);
     bench::row("G1", "growth: handle lookup among 1M live handles", bench::time(lookup.subject),
                "among 10k, " + bench::time(lookup.baselines[0]), lookup, 1.5, "≤ x1.5 (flat)");
     const bench::Sample insertLarge = [&] { return lookupsAmong(1'000'000).second; };
     const bench::Sample insertSmall = [&] { return lookupsAmong(10'000).second; };
-    const bench::Result insert = bench::compare("insert+remove among 1M vs 10k", insertLarge, {insertSmall});
+    const bench::Result insert = bench::compare("insert+remove among 1M vs 10k", insertLarge, {insertSmall}, 1);
     bench::row("G2", "growth: handle insert and remove among 1M live handles", bench::time(insert.subject),
                "among 10k, " + bench::time(insert.baselines[0]), insert, 1.5, "≤ x1.5 (flat)");
     return sink == 42 ? 1 : 0;

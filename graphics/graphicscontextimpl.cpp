@@ -1,4 +1,5 @@
 #include "graphics/graphicscontextimpl.h"
+#include "graphics/pixelrows.h"
 
 #include <QApplication>
 #include <QFont>
@@ -20,6 +21,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -155,6 +157,9 @@ QPixmap grabArea(QWidget* widget, int x, int y, int width, int height)
     const QPoint at = widget->mapTo(top, QPoint(x, y));
     return screen->grabWindow(id, at.x(), at.y(), width, height);
 }
+
+// The rows rewritten and drawn at a time: well inside a core's cache.
+constexpr qint64 StripBytes = 256 * 1024;
 
 // Room for the rows of one drawing call. Buffers up to 16 MiB are kept for the next call, so
 // that drawing the same large array again does not fault in fresh pages each time; larger ones
@@ -812,9 +817,13 @@ QImage GraphicsContextImpl::doTransform(const QImage& image, int manipulation)
 }
 
 // The 32-bit and 16-bit arrays: rows at offset + i * scanlength (backwards for a scan length
-// of 0 or less), checked against the array before a pixel is read. A forward scan is drawn
-// straight from the array; otherwise the rows are copied in display order, which is also
-// where alpha is forced for opaque ARGB (Qt copies RGB32's undefined alpha byte as it is).
+// of 0 or less), checked against the array before a pixel is read. A forward scan that needs
+// no rewriting is drawn straight from the array. Otherwise the rows are rewritten in display
+// order: ARGB premultiplied for the raster engine (Qt then blends them with its fast routine
+// instead of converting span by span), opaque ARGB with alpha forced (Qt copies RGB32's undefined alpha byte as it
+// is). Where the raster engine paints, the painter only translates by whole pixels and
+// nothing is rotated or flipped, this happens in strips that stay in the cache, each drawn as it is made: every pixel is
+// still drawn once, with the same result.
 template<class Pixel>
 void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, int scanlength,
                                      int x, int y, int width, int height, QImage::Format format,
@@ -828,25 +837,42 @@ void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, 
 
     const qint64 rowBytes = qint64(width) * qint64(sizeof(Pixel));
     const qint64 stride = height == 1 ? rowBytes : qint64(scanlength) * qint64(sizeof(Pixel));
-    QImage image;
-    std::unique_ptr<Pixel[]> temporary;
-    if (scanlength > 0 && !forcedBits && stride <= INT_MAX) {
+    // Other engines (a command buffer's picture) record what they are given: it stays as it was.
+    const bool raster = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
+    const bool premultiply = raster && sizeof(Pixel) == 4 && format == QImage::Format_ARGB32;
+    if (scanlength > 0 && !forcedBits && !premultiply && stride <= INT_MAX) {
         assertReadable(data + offset, stride * (height - 1) + rowBytes);
-        image = QImage(reinterpret_cast<const uchar*>(data + offset), width, height, int(stride), format);
-    } else {
-        if (rowBytes * height > INT_MAX) throw GfxException(1, ImageFailed);
-        Pixel* rows = scratch<Pixel>(size_t(width) * size_t(height), temporary);
-        if (!rows) throw GfxException(1, BufferFailed);
-        for (int i = 0; i < height; ++i) {
-            const Pixel* from = data + (qint64(offset) + qint64(i) * scanlength);
+        const QImage image(reinterpret_cast<const uchar*>(data + offset), width, height, int(stride), format);
+        if (image.isNull()) throw GfxException(1, ImageFailed);
+        painter->drawImage(QPointF(x, y), doTransform(image, manipulation));
+        return;
+    }
+    // the size of the image these rows make, drawn at once or not
+    if (rowBytes * height > INT_MAX) throw GfxException(1, ImageFailed);
+    const QImage::Format drawn = premultiply ? QImage::Format_ARGB32_Premultiplied : format;
+    auto rewrite = [&](Pixel* rows, int first, int count) {
+        for (int i = 0; i < count; ++i) {
+            const Pixel* from = data + (qint64(offset) + qint64(first + i) * scanlength);
             Pixel* to = rows + qint64(i) * width;
             if (forcedBits) orRow(to, from, width, Pixel(forcedBits));
+            else if (premultiply) rows::premultiply(reinterpret_cast<const QRgb*>(from), reinterpret_cast<QRgb*>(to), width);
             else std::memcpy(to, from, size_t(rowBytes));
         }
-        image = QImage(reinterpret_cast<const uchar*>(rows), width, height, int(rowBytes), format);
+    };
+    const QTransform& world = painter->transform();
+    const bool inStrips = raster && manipulation == 0 && world.type() <= QTransform::TxTranslate
+                          && world.dx() == std::floor(world.dx()) && world.dy() == std::floor(world.dy());
+    const qint64 stripRows = inStrips ? std::clamp<qint64>(StripBytes / rowBytes, 1, height) : height;
+    std::unique_ptr<Pixel[]> temporary;
+    Pixel* rows = scratch<Pixel>(size_t(width) * size_t(stripRows), temporary);
+    if (!rows) throw GfxException(1, BufferFailed);
+    for (int first = 0; first < height; first += int(stripRows)) {
+        const int count = int(std::min<qint64>(stripRows, height - first));
+        rewrite(rows, first, count);
+        const QImage image(reinterpret_cast<const uchar*>(rows), width, count, int(rowBytes), drawn);
+        if (image.isNull()) throw GfxException(1, ImageFailed);
+        painter->drawImage(QPointF(x, qreal(y) + first), doTransform(image, manipulation));
     }
-    if (image.isNull()) throw GfxException(1, ImageFailed);
-    painter->drawImage(QPointF(x, y), doTransform(image, manipulation));
 }
 
 void GraphicsContextImpl::drawRGB(int* rgbData, int rgbDataLength, int offset, int scanlength,

@@ -9,6 +9,7 @@
 #include "graphics/gfxexception.h"
 #include "graphics/image.h"
 #include "graphics/palettedataimpl.h"
+#include "graphics/pixelrows.h"
 
 namespace Java { namespace GFX {
 
@@ -56,6 +57,21 @@ void reversePixels(const uchar* source, uchar* target, int count, int bytesPerPi
         }
         break;
     }
+}
+
+// One row of 32-bit pixels as record bytes [A, R, G, B], with the alpha bytes when asked.
+void recordRow(const QRgb* in, uchar* out, uchar* alphaOut, int width, QImage::Format format)
+{
+    if (format == QImage::Format_RGB32) rows::opaqueToRecord(in, out, width);
+    else if (format == QImage::Format_ARGB32) rows::straightToRecord(in, out, alphaOut, width);
+    else rows::premultipliedToRecord(in, out, alphaOut, width);
+}
+
+bool deferrable(const QImage& image, bool withMask)
+{
+    if (withMask) return false;
+    const QImage::Format f = image.format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
 } // namespace
@@ -124,20 +140,75 @@ QByteArray* ImageDataWrapperImpl::array(TDataType type)
 
 char* ImageDataWrapperImpl::getData(TDataType type)
 {
+    materialize();
     QByteArray* bytes = array(type);
     if (!bytes || bytes->isEmpty()) return nullptr;
     return bytes->data(); // detaches a shared array
 }
 
+const char* ImageDataWrapperImpl::constData(TDataType type)
+{
+    materialize();
+    QByteArray* bytes = array(type);
+    if (!bytes || bytes->isEmpty()) return nullptr;
+    return bytes->constData();
+}
+
 int ImageDataWrapperImpl::getDataSize(TDataType type)
 {
+    if (isDeferred()) return deferredSize(type);
     QByteArray* bytes = array(type);
     return bytes ? bytes->size() : 0;
 }
 
 void ImageDataWrapperImpl::setData(TDataType type, const QByteArray& bytes)
 {
+    materialize();
     if (QByteArray* target = array(type)) *target = bytes;
+}
+
+int ImageDataWrapperImpl::deferredSize(TDataType type) const
+{
+    switch (type) {
+    case EPixelData: return int(pending.sizeInBytes());
+    case EAlphaData:
+        if (alpha != -1) return width * height;
+        if (pending.hasAlphaChannel()) return ((width + 3) & ~3) * height;   // Qt's 8-bit rows
+        return 0;
+    default: return 0;
+    }
+}
+
+void ImageDataWrapperImpl::writeData(char* pixelsOut, char* alphaOut) const
+{
+    // The record carries straight colours and its alpha apart from them, so pixels that Qt
+    // keeps premultiplied are handed over unpremultiplied, by Qt's own conversion (its results
+    // differ between processors, and records read as Qt's images do).
+    QImage straight = pending;
+    if (straight.format() == QImage::Format_ARGB32_Premultiplied && !rows::unpremultipliesAsQt()) {
+        straight = pending.convertToFormat(QImage::Format_ARGB32);
+        if (straight.isNull()) throw std::bad_alloc();
+    }
+    const bool channel = alphaOut && alpha == -1 && straight.hasAlphaChannel();
+    const int alphaLine = (width + 3) & ~3;
+    for (int y = 0; y < height; ++y) {
+        uchar* row = reinterpret_cast<uchar*>(pixelsOut) + qint64(y) * bytesPerLine;
+        uchar* alphaRow = channel ? reinterpret_cast<uchar*>(alphaOut) + qint64(y) * alphaLine : nullptr;
+        recordRow(reinterpret_cast<const QRgb*>(straight.constScanLine(y)), row, alphaRow, width, straight.format());
+        if (alphaRow) std::memset(alphaRow + width, 0, size_t(alphaLine - width));
+    }
+    if (alphaOut && alpha != -1) std::memset(alphaOut, alpha & 0xFF, size_t(width) * size_t(height));
+}
+
+void ImageDataWrapperImpl::materialize()
+{
+    if (!isDeferred()) return;
+    QByteArray pixels = uninitialisedBytes(deferredSize(EPixelData));
+    QByteArray alphaBytes = uninitialisedBytes(deferredSize(EAlphaData));
+    writeData(pixels.data(), alphaBytes.isEmpty() ? nullptr : alphaBytes.data());
+    data = pixels;
+    alphaData = alphaBytes;
+    pending = QImage();
 }
 
 void ImageDataWrapperImpl::setPaletteData(PaletteDataWrapper* palette)
@@ -166,6 +237,24 @@ void ImageDataWrapperImpl::fillData(const QImage& source, int alphaValue, bool w
     if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
         throw GfxException(4, "Unsupported bit depth");
 
+    if (deferrable(source, withMask)) {
+        pending = QImage();
+        data.clear();
+        alphaData.clear();
+        maskData.clear();
+        depth = bits;
+        width = source.width();
+        height = source.height();
+        scanlinePad = 4;
+        transparentPixel = -1;
+        alpha = alphaValue;
+        bytesPerLine = source.bytesPerLine();
+        PaletteDataWrapper::TDirectData direct{0xFF0000, 0xFF00, 0xFF, 0, 0, 0};
+        setPaletteData(new DirectPaletteDataWrapper(direct));
+        pending = source;   // shares Qt's pixels; no copy
+        return;
+    }
+
     // The record carries straight colours and its alpha apart from them, so pixels that Qt
     // keeps premultiplied are handed over unpremultiplied.
     QImage img = source;
@@ -175,6 +264,7 @@ void ImageDataWrapperImpl::fillData(const QImage& source, int alphaValue, bool w
         img = source.convertToFormat(QImage::Format_RGBA8888);
     if (img.isNull() && !source.isNull()) throw std::bad_alloc();
 
+    pending = QImage();
     data.clear();
     alphaData.clear();
     maskData.clear();

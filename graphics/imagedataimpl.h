@@ -47,6 +47,7 @@ public:
     void setImageType(int t) override { imageType = t; }
 
     char* getData(TDataType type) override;
+    const char* constData(TDataType type) override;
     int getDataSize(TDataType type) override;
     void setData(Image* image) override;
     void setData(TDataType type, const QByteArray& bytes) override;
@@ -56,11 +57,22 @@ public:
 
     // Fills the wrapper from Qt pixels: the bytes of each pixel reversed, the transparency
     // as mask, global alpha or alpha bytes, and the palette. Depths 8, 16, 24 and 32 only.
+    // A 32-bit image without a mask keeps only the image: its bytes are made when they are
+    // first asked for, or written straight to their destination by writeData.
     void fillData(const QImage& image, int alpha, bool hasMask);
+
+    // True while the pixel and alpha bytes are still to be made from the image.
+    bool isDeferred() const { return !pending.isNull(); }
+    // Writes the pixel bytes and, when alphaOut is given, the alpha bytes of a deferred fill
+    // to those buffers (getDataSize bytes each), in one pass over the image.
+    void writeData(char* pixelsOut, char* alphaOut) const;
 
 private:
     QByteArray* array(TDataType type);
+    void materialize();
+    int deferredSize(TDataType type) const;
 
+    QImage pending;   // the image of a deferred fill
     int width = -1;
     int height = -1;
     int alpha = 0;

@@ -45,6 +45,8 @@ public:
     virtual int getImageType() = 0;
     virtual void setImageType(int imageType) = 0;
     virtual char* getData(TDataType type) = 0;
+    // The same bytes for reading only: a wrapper over borrowed bytes is not copied.
+    virtual const char* constData(TDataType type) { return getData(type); }
     virtual int getDataSize(TDataType type) = 0;
     virtual void setData(Image* image) = 0;
     virtual void setData(TDataType type, const QByteArray& bytes) = 0;

@@ -7,6 +7,7 @@
 #include "graphics/gfxexception.h"
 #include "graphics/graphicsfactory.h"
 #include "graphics/image.h"
+#include "graphics/imagedataimpl.h"
 #include "graphics/imagedatawrapper.h"
 #include "graphics/palettedatawrapper.h"
 #include "runtime/jniutils.h"
@@ -15,6 +16,7 @@ using Java::GFX::GfxException;
 using Java::GFX::GraphicsFactory;
 using Java::GFX::Image;
 using Java::GFX::ImageDataWrapper;
+using Java::GFX::ImageDataWrapperImpl;
 using Java::GFX::PaletteDataWrapper;
 
 namespace Java { namespace Arvel {
@@ -29,6 +31,14 @@ const char* const ImageDataInit = "(IIILorg/vantor/nuv/graphics/PaletteData;I[BI
 // A JNI lookup found nothing: its exception is pending and no further JNI call may be made.
 struct LookupFailed {};
 
+jbyteArray newByteArray(JNIEnv* env, int size)
+{
+    throwIfPending(env);
+    jbyteArray array = env->NewByteArray(size);
+    if (!array) throw std::bad_alloc();
+    return array;
+}
+
 jfieldID fieldOf(JNIEnv* env, jclass cls, const char* name, const char* signature)
 {
     jfieldID field = env->GetFieldID(cls, name, signature);
@@ -39,6 +49,56 @@ jfieldID fieldOf(JNIEnv* env, jclass cls, const char* name, const char* signatur
 jint intOf(JNIEnv* env, jobject object, jclass cls, const char* name)
 {
     return env->GetIntField(object, fieldOf(env, cls, name, "I"));
+}
+
+// Elements of a byte array pinned for native work that makes no JNI call, given back on every
+// path. Under AddressSanitizer they are a copy of the array's exact size, so that a read past
+// the end is caught (the Java heap itself is invisible to the sanitizer).
+class PinnedBytes
+{
+public:
+    // The length is taken before any array is pinned: no JNI call may come between pins.
+    PinnedBytes(JNIEnv* env, jbyteArray array, jsize length, bool written)
+        : env(env), array(array), written(written), length(array ? length : 0)
+    {
+        if (!this->length) return;
+#ifdef __SANITIZE_ADDRESS__
+        copy = QByteArray(this->length, Qt::Uninitialized);
+        env->GetByteArrayRegion(array, 0, this->length, reinterpret_cast<jbyte*>(copy.data()));
+        elements = copy.data();
+#else
+        elements = static_cast<char*>(env->GetPrimitiveArrayCritical(array, nullptr));
+        if (!elements) throw std::bad_alloc();   // the JVM's OutOfMemoryError is pending
+#endif
+    }
+    ~PinnedBytes()
+    {
+        if (!elements) return;
+#ifdef __SANITIZE_ADDRESS__
+        if (written) env->SetByteArrayRegion(array, 0, length, reinterpret_cast<const jbyte*>(elements));
+#else
+        env->ReleasePrimitiveArrayCritical(array, elements, written ? 0 : JNI_ABORT);
+#endif
+    }
+    PinnedBytes(const PinnedBytes&) = delete;
+    PinnedBytes& operator=(const PinnedBytes&) = delete;
+    char* data() const { return elements; }
+    // The bytes as a QByteArray that borrows them; empty for a null array.
+    QByteArray borrowed() const { return elements ? QByteArray::fromRawData(elements, length) : QByteArray(); }
+private:
+    JNIEnv* env;
+    jbyteArray array;
+    bool written;
+    jsize length;
+    char* elements = nullptr;
+#ifdef __SANITIZE_ADDRESS__
+    QByteArray copy;
+#endif
+};
+
+jsize lengthOf(JNIEnv* env, jobject array)
+{
+    return array ? env->GetArrayLength(static_cast<jarray>(array)) : 0;
 }
 
 jbyteArray newArrayOrNull(JNIEnv* env, ImageDataWrapper& data, ImageDataWrapper::TDataType type)
@@ -136,10 +196,23 @@ jobject JniUtils::CreateJavaImageData(JNIEnv* env, ImageDataWrapper& data)
     if (!wrapped) return nullptr;
     LocalRef palette(env, CreateJavaPaletteData(env, *wrapped));
     if (!palette.get()) return nullptr;
-    LocalRef pixels(env, NewJavaByteArray(env, QByteArray::fromRawData(data.getData(ImageDataWrapper::EPixelData),
-                                                                      data.getDataSize(ImageDataWrapper::EPixelData))));
-    LocalRef maskData(env, newArrayOrNull(env, data, ImageDataWrapper::EMaskData));
-    LocalRef alphaData(env, newArrayOrNull(env, data, ImageDataWrapper::EAlphaData));
+    LocalRef pixels(env, nullptr), maskData(env, nullptr), alphaData(env, nullptr);
+    ImageDataWrapperImpl* deferred = dynamic_cast<ImageDataWrapperImpl*>(&data);
+    if (deferred && deferred->isDeferred()) {
+        // The bytes are made once, straight into the new Java arrays.
+        const int alphaSize = data.getDataSize(ImageDataWrapper::EAlphaData);
+        pixels.reset(newByteArray(env, data.getDataSize(ImageDataWrapper::EPixelData)));
+        if (alphaSize > 0) alphaData.reset(newByteArray(env, alphaSize));
+        const jsize pixelLength = lengthOf(env, pixels.get()), alphaLength = lengthOf(env, alphaData.get());
+        PinnedBytes pixelBytes(env, static_cast<jbyteArray>(pixels.get()), pixelLength, true);
+        PinnedBytes alphaBytes(env, static_cast<jbyteArray>(alphaData.get()), alphaLength, true);
+        deferred->writeData(pixelBytes.data(), alphaBytes.data());
+    } else {
+        pixels.reset(NewJavaByteArray(env, QByteArray::fromRawData(data.getData(ImageDataWrapper::EPixelData),
+                                                                  data.getDataSize(ImageDataWrapper::EPixelData))));
+        maskData.reset(newArrayOrNull(env, data, ImageDataWrapper::EMaskData));
+        alphaData.reset(newArrayOrNull(env, data, ImageDataWrapper::EAlphaData));
+    }
     return env->NewObject(c, init, data.getWidth(), data.getHeight(), data.getDepth(), palette.get(),
                           data.getScanlinePad(), pixels.get(), data.getMaskPad(), maskData.get(), alphaData.get(),
                           data.getAlpha(), data.getTransparentPixel(), data.getImageType(), data.getTopLeftX(),
@@ -173,16 +246,25 @@ Image* JniUtils::CreateImage(JNIEnv* env, jobject& imageData)
             {"data", ImageDataWrapper::EPixelData},
             {"alphaData", ImageDataWrapper::EAlphaData},
             {"maskData", ImageDataWrapper::EMaskData}};
-        for (const auto& a : arrays) {
-            LocalRef bytes(env, env->GetObjectField(imageData, fieldOf(env, c, a.name, "[B")));
-            data->setData(a.type, JavaByteArrayToQByteArray(env, static_cast<jbyteArray>(bytes.get())));
-        }
+        LocalRef bytes[3] = {{env, nullptr}, {env, nullptr}, {env, nullptr}};
+        for (int i = 0; i < 3; ++i)
+            bytes[i].reset(env->GetObjectField(imageData, fieldOf(env, c, arrays[i].name, "[B")));
 
         LocalRef palette(env, env->GetObjectField(
             imageData, fieldOf(env, c, "palette", "Lorg/vantor/nuv/graphics/PaletteData;")));
         jobject p = palette.get();
         data->setPaletteData(CreatePaletteData(env, p));
         if (env->ExceptionCheck()) return nullptr;
+
+        // The arrays are read in place while the image is made, a pure native step: no copy.
+        jsize lengths[3];
+        for (int i = 0; i < 3; ++i) lengths[i] = lengthOf(env, bytes[i].get());
+        PinnedBytes pixels(env, static_cast<jbyteArray>(bytes[0].get()), lengths[0], false);
+        PinnedBytes alpha(env, static_cast<jbyteArray>(bytes[1].get()), lengths[1], false);
+        PinnedBytes mask(env, static_cast<jbyteArray>(bytes[2].get()), lengths[2], false);
+        data->setData(arrays[0].type, pixels.borrowed());
+        data->setData(arrays[1].type, alpha.borrowed());
+        data->setData(arrays[2].type, mask.borrowed());
         return GraphicsFactory::createImage(data.get());
     } catch (const LookupFailed&) {
         return nullptr;

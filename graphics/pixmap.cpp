@@ -11,6 +11,7 @@
 #include "graphics/gfxexception.h"
 #include "graphics/imagedataimpl.h"
 #include "graphics/imagedatawrapper.h"
+#include "graphics/pixelrows.h"
 
 namespace Java { namespace GFX {
 
@@ -149,15 +150,27 @@ void Pixmap::createFromImageData(ImageDataWrapper* data)
     }
 
     // A Java pixel is the value b0 b1 b2 b3 written most significant byte first: b1 red,
-    // b2 green, b3 blue; b0 is not used and the pixel is opaque.
-    QImage img(w, h, transparency == None ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    // b2 green, b3 blue; b0 is not used and the pixel is opaque. Alpha bytes and a global
+    // alpha go on in the same pass, premultiplied as Qt's setAlphaChannel leaves them (the
+    // same values, without the painter and the conversions). A mask goes through Qt.
+    const QImage::Format format = transparency == None ? QImage::Format_RGB32
+                                : transparency == Mask ? QImage::Format_ARGB32
+                                : QImage::Format_ARGB32_Premultiplied;
+    QImage img(w, h, format);
     if (img.isNull()) throw GfxException(1, "QImage (Pixmap) creation failed");
-    const uchar* pixels = reinterpret_cast<const uchar*>(data->getData(ImageDataWrapper::EPixelData));
+    const uchar* pixels = reinterpret_cast<const uchar*>(data->constData(ImageDataWrapper::EPixelData));
+    const uchar* alphaBytes = transparency == AlphaBytes
+        ? reinterpret_cast<const uchar*>(data->constData(ImageDataWrapper::EAlphaData)) : nullptr;
+    const qint64 alphaLine = (qint64(w) + 3) & ~qint64(3);   // Qt's 8-bit rows, as the record has them
     for (int row = 0; row < h; ++row) {
         const uchar* in = pixels + row * bytesPerLine;
         QRgb* out = reinterpret_cast<QRgb*>(img.scanLine(row));
-        for (int i = 0; i < w; ++i, in += 4)
-            out[i] = 0xFF000000u | (uint(in[1]) << 16) | (uint(in[2]) << 8) | uint(in[3]);
+        switch (transparency) {
+        case None:
+        case Mask: rows::recordToOpaque(in, out, w); break;
+        case GlobalAlpha: rows::recordToPremultiplied(in, uchar(alphaValue & 0xFF), out, w); break;
+        case AlphaBytes: rows::recordToPremultiplied(in, alphaBytes + row * alphaLine, out, w); break;
+        }
     }
 
     // An indexed palette does not go onto the pixels: they are 32-bit values, and a colour
@@ -165,32 +178,12 @@ void Pixmap::createFromImageData(ImageDataWrapper* data)
 
     alpha = alphaValue;
     mask = false;
-    const char* const alphaFailed = "Image (Pixmap) alpha channel creation failed";
-    switch (transparency) {
-    case Mask: {
-        const QImage m(reinterpret_cast<const uchar*>(data->getData(ImageDataWrapper::EMaskData)), w, h,
+    if (transparency == Mask) {
+        const QImage m(reinterpret_cast<const uchar*>(data->constData(ImageDataWrapper::EMaskData)), w, h,
                        QImage::Format_Mono);
-        if (m.isNull()) throw GfxException(1, alphaFailed);
+        if (m.isNull()) throw GfxException(1, "Image (Pixmap) alpha channel creation failed");
         img.setAlphaChannel(m);
         mask = true;
-        break;
-    }
-    case GlobalAlpha: {
-        QImage m(w, h, QImage::Format_Indexed8);
-        if (m.isNull()) throw GfxException(1, alphaFailed);
-        m.fill(uint(alphaValue & 0xFF));
-        img.setAlphaChannel(m);
-        break;
-    }
-    case AlphaBytes: {
-        const QImage m(reinterpret_cast<const uchar*>(data->getData(ImageDataWrapper::EAlphaData)), w, h,
-                       QImage::Format_Indexed8);
-        if (m.isNull()) throw GfxException(1, alphaFailed);
-        img.setAlphaChannel(m);
-        break;
-    }
-    case None:
-        break;
     }
 
     pixmap = QPixmap::fromImage(std::move(img));

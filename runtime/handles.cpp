@@ -31,6 +31,7 @@ HandleTable& HandleTable::instance()
 }
 
 HandleTable::Entry HandleTable::entries[HandleTable::SlotCount];
+std::atomic<jint> HandleTable::recentIds[HandleTable::RecentCount] = {};
 
 HandleTable::HandleTable() : d(new Private) {}
 
@@ -53,6 +54,7 @@ jint HandleTable::allocate(void* pointer, Kind kind, bool owned)
     ++d->live;
     const jint id = jint((e.generation << SlotBits) | slot);
     d->byAddress.insert(pointer, id);
+    recentIds[recentSlot(pointer)].store(id, std::memory_order_relaxed);
     return id;
 }
 
@@ -87,6 +89,7 @@ jint HandleTable::add(void* pointer, Kind kind, bool owned)
         if (uintptr_t(kind) & ~KindBits) throw std::bad_alloc();
         e.key.store(keyOf(kind, e.generation), std::memory_order_release);
         e.owned = e.owned || owned;
+        recentIds[recentSlot(pointer)].store(known, std::memory_order_relaxed);
         return known;
     }
     return allocate(pointer, kind, owned);
@@ -101,6 +104,7 @@ jint HandleTable::addObject(QObject* object, bool owned)
         Entry& e = const_cast<Entry&>(*find(known));
         if (same(e.kind(), kindOf<QObject>())) {
             e.owned = e.owned || owned;
+            recentIds[recentSlot(object)].store(known, std::memory_order_relaxed);
             return known;
         }
         release(uint32_t(known) & SlotMask); // the address now holds a QObject

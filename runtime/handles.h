@@ -76,6 +76,16 @@ public:
         return entryOfEqualKind(handle, kind);
     }
 
+    // The handle of a live entry of that kind at that address, from a small cache of recent
+    // registrations, or 0 when the cache does not know it (the table may still). Lock-free:
+    // a cached id is trusted only when the table itself names the address by it.
+    static jint recent(const void* pointer, Kind kind)
+    {
+        const jint id = recentIds[recentSlot(pointer)].load(std::memory_order_relaxed);
+        const Entry* e = id ? entryOf(id, kind) : nullptr;
+        return e && e->pointer == pointer ? id : 0;
+    }
+
     jint add(void* pointer, Kind kind, bool owned);
     jint addObject(QObject* object, bool owned);
     jint addPaintDevice(QWidget* widget);
@@ -97,6 +107,9 @@ private:
     // One table per process: its entries are one static array, reserved address space that
     // the system maps as slots come into use, so a lookup needs no instance and no chunk.
     static Entry entries[SlotCount];
+    static constexpr int RecentCount = 1024;
+    static size_t recentSlot(const void* pointer) { return (uintptr_t(pointer) >> 4) & (RecentCount - 1); }
+    static std::atomic<jint> recentIds[RecentCount];
 };
 
 struct ARVEL_EXPORT HandleError {};          // a handle that names no live object of the wanted kind
@@ -136,10 +149,15 @@ template<class T> T* get(jint handle)
 template<class T> jint of(T* p)
 {
     if (!p) return 0;
-    if constexpr (std::is_base_of_v<QObject, T>)
-        return table().addObject(const_cast<QObject*>(static_cast<const QObject*>(p)), false);
-    else
-        return table().add(const_cast<std::remove_const_t<T>*>(p), HandleTable::kindOf<std::remove_const_t<T>>(), false);
+    if constexpr (std::is_base_of_v<QObject, T>) {
+        const QObject* object = static_cast<const QObject*>(p);
+        if (const jint known = HandleTable::recent(object, HandleTable::kindOf<QObject>())) return known;
+        return table().addObject(const_cast<QObject*>(object), false);
+    } else {
+        using Value = std::remove_const_t<T>;
+        if (const jint known = HandleTable::recent(p, HandleTable::kindOf<Value>())) return known;
+        return table().add(const_cast<Value*>(p), HandleTable::kindOf<Value>(), false);
+    }
 }
 
 // A handle for an object that Java now owns and deletes with a _delete or dispose method.

@@ -97,6 +97,11 @@ public:
     LocalRef& operator=(const LocalRef&) = delete;
     jobject get() const { return ref; }
     jobject release() { jobject r = ref; ref = nullptr; return r; }
+    void reset(jobject other)
+    {
+        if (ref && ref != other) env->DeleteLocalRef(ref);
+        ref = other;
+    }
 private:
     JNIEnv* env;
     jobject ref;

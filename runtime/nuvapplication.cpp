@@ -15,7 +15,6 @@
 namespace Java { namespace Arvel {
 
 namespace {
-NuvApplication* current = nullptr;
 
 // Pops the receiver stack on every way out of notify.
 struct ReceiverScope {
@@ -71,7 +70,7 @@ NuvApplication::~NuvApplication()
     deferredEvents.clear();
 }
 
-NuvApplication* NuvApplication::instance() { return current; }
+NuvApplication* NuvApplication::current = nullptr;
 
 void NuvApplication::addTeardownStep(void (*step)())
 {

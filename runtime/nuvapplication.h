@@ -43,8 +43,9 @@ public:
     NuvApplication(int& argc, char** argv, JNIEnv* env, jobject display, int qtVersion);
     ~NuvApplication() override;
 
-    // The application, or null when there is none or it is being torn down.
-    static NuvApplication* instance();
+    // The application, or null when there is none or it is being torn down. Inline: many
+    // natives ask for it on every call.
+    static NuvApplication* instance() { return current; }
 
     bool notify(QObject* receiver, QEvent* event) override;
     int eventTime() const;
@@ -65,6 +66,7 @@ public:
     NuvFontCache* fontCache() const { return fonts; }
 
 private:
+    static NuvApplication* current;
     QElapsedTimer startTime;   // monotonic: event times never jump back
     JniUtils* utils = nullptr;
     NuvFontCache* fonts = nullptr;

@@ -17,6 +17,9 @@ ARVEL_BUILD_DIR=$build ARVEL_BUILD_TYPE=Release tools/build.sh >"$build/run-benc
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LANG=C.UTF-8 QT_LOGGING_RULES='qt.qpa.*=false'
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
+# A heap of fixed size, touched at start, as a long-running UI has it: the pixel benchmarks
+# allocate megabytes per round, and a growing heap would time the kernel's page faults.
+read -r -a jvm_options <<<"${ARVEL_BENCH_JVM_OPTIONS:--Xms2g -Xmx2g -XX:+AlwaysPreTouch}"
 classpath="$build/arvel-qt.jar:$build/tests/arvel-probe.jar:$build/bench/arvel-bench.jar"
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
@@ -56,7 +59,7 @@ for src in bench/*.java; do
   main=$(basename "$src" .java)
   wanted "$main" || continue
   echo "== $main (Java)"
-  "$java" -Djava.library.path="$build" -cp "$classpath" "org.vantor.nuv.bench.$main" | collect \
+  "$java" "${jvm_options[@]}" -Djava.library.path="$build" -cp "$classpath" "org.vantor.nuv.bench.$main" | collect \
     || { echo "!! $main failed" >&2; failed=1; }
 done
 

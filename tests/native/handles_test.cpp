@@ -156,3 +156,29 @@ TEST(Handles, AMillionCyclesDoNotGrowTheTable)
     EXPECT_EQ(before, handles::table().liveCount());
     EXPECT_LT(handles::table().slotCount(), 20000);
 }
+
+// handles::of answers known addresses from a lock-free cache: it must give what the table
+// would, when an address changes kind, is freed, or holds a QObject after a value.
+TEST(Handles, KnownAddressesAnswerAsTheTableDoes)
+{
+    alignas(QObject) unsigned char storage[sizeof(QObject)];
+    Value* value = reinterpret_cast<Value*>(storage);
+    const jint asValue = handles::of(value);
+    EXPECT_EQ(asValue, handles::of(value));
+    const jint asOther = handles::of(reinterpret_cast<Other*>(storage));   // the newest view of the address
+    EXPECT_EQ(asValue, asOther);
+    EXPECT_EQ(nullptr, handles::find<Value>(asValue));
+    EXPECT_EQ(reinterpret_cast<Other*>(storage), handles::find<Other>(asOther));
+    QObject* object = new (storage) QObject;
+    const jint asObject = handles::of(object);
+    EXPECT_NE(asValue, asObject) << "a QObject gets a handle of its own";
+    EXPECT_EQ(asObject, handles::of(object));
+    EXPECT_EQ(nullptr, handles::find<Other>(asValue));
+    object->~QObject();
+    EXPECT_EQ(nullptr, handles::find<QObject>(asObject));
+    const jint again = handles::of(value);
+    EXPECT_NE(asObject, again);
+    EXPECT_EQ(value, handles::find<Value>(again));
+    handles::table().remove(again);
+    EXPECT_EQ(nullptr, handles::find<Value>(again));
+}

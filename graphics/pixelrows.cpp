@@ -1,0 +1,246 @@
+#include "graphics/pixelrows.h"
+
+#include <QImage>
+#include <cstring>
+#include <immintrin.h>
+
+namespace Java { namespace GFX { namespace rows {
+
+// Simple loops that the compiler vectorises well, built for both unit sizes.
+#define PIXEL_ROW __attribute__((target_clones("avx2", "default")))
+#define AVX2 __attribute__((target("avx2")))
+
+namespace {
+
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+
+// Qt's premultiplication of one channel (qPremultiply's arithmetic, per channel): exact in
+// 16 bits, which is what lets the vector unit do sixteen at once.
+inline uint premultiply(uint channel, uint alpha)
+{
+    const uint t = channel * alpha;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
+inline QRgb premultiplied(const uchar* in, uint a)
+{
+    return a << 24 | premultiply(in[1], a) << 16 | premultiply(in[2], a) << 8 | premultiply(in[3], a);
+}
+
+inline void store(uchar* out, quint32 v) { std::memcpy(out, &v, 4); }
+
+// Four pixels in 16-bit lanes, each channel times the pixel's alpha (the alpha kept).
+AVX2 inline __m256i premultipliedHalf(__m256i wide)
+{
+    const __m256i keepAlpha = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, 0xFF), 0xFF);
+    alpha = _mm256_blend_epi16(alpha, keepAlpha, 0x88);
+    __m256i t = _mm256_mullo_epi16(wide, alpha);
+    t = _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(t, 8);
+}
+
+// Eight record pixels [b0, R, G, B] with their alphas (in the top byte of each lane) to
+// premultiplied QRgb: bytes reversed, then each channel times its alpha in 16-bit lanes.
+AVX2 inline __m256i premultiplied8(__m256i record, __m256i alphaOnTop)
+{
+    const __m256i reverse = _mm256_setr_epi8(3, 2, 1, -1, 7, 6, 5, -1, 11, 10, 9, -1, 15, 14, 13, -1,
+                                             3, 2, 1, -1, 7, 6, 5, -1, 11, 10, 9, -1, 15, 14, 13, -1);
+    const __m256i pixels = _mm256_or_si256(_mm256_shuffle_epi8(record, reverse), alphaOnTop);
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(premultipliedHalf(_mm256_unpacklo_epi8(pixels, zero)),
+                               premultipliedHalf(_mm256_unpackhi_epi8(pixels, zero)));
+}
+
+AVX2 void premultiplyAvx2(const QRgb* in, QRgb* out, int count)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i result = _mm256_packus_epi16(premultipliedHalf(_mm256_unpacklo_epi8(pixels, zero)),
+                                                   premultipliedHalf(_mm256_unpackhi_epi8(pixels, zero)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), result);
+    }
+    for (; i < count; ++i) out[i] = qPremultiply(in[i]);
+}
+
+AVX2 void recordToPremultipliedAvx2(const uchar* in, const uchar* alpha, uchar constant, QRgb* out, int count)
+{
+    int i = 0;
+    const __m256i same = _mm256_set1_epi32(int(uint(constant) << 24));
+    for (; i + 8 <= count; i += 8) {
+        const __m256i record = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 4 * i));
+        const __m256i top = alpha ? _mm256_slli_epi32(_mm256_cvtepu8_epi32(
+                                        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(alpha + i))), 24)
+                                  : same;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), premultiplied8(record, top));
+    }
+    for (; i < count; ++i) out[i] = premultiplied(in + 4 * i, alpha ? alpha[i] : constant);
+}
+
+// Qt's unpremultiplication as its vector code does it: the reciprocal of alpha from the
+// processor's estimate and one Newton step, times 255, times each channel, rounded; packed
+// through 16 bits as Qt packs (so that a channel above its alpha reads as Qt reads it).
+AVX2 inline __m256i unpremultipliedChannel(__m256i c, __m256 inverse, __m256i opaque)
+{
+    const __m256i v = _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_cvtepi32_ps(c), inverse));
+    const __m256i word = _mm256_min_epi32(_mm256_max_epi32(v, _mm256_setzero_si256()), _mm256_set1_epi32(0xFFFF));
+    const __m256i negative = _mm256_cmpgt_epi32(word, _mm256_set1_epi32(0x7FFF));
+    const __m256i byte = _mm256_andnot_si256(negative, _mm256_min_epi32(word, _mm256_set1_epi32(0xFF)));
+    return _mm256_blendv_epi8(byte, c, opaque);   // alpha 255: the channel as it is
+}
+
+AVX2 inline __m256i unpremultiplied8(__m256i pixels)
+{
+    const __m256i mask = _mm256_set1_epi32(0xFF);
+    const __m256i alpha = _mm256_srli_epi32(pixels, 24);
+    const __m256 a = _mm256_cvtepi32_ps(alpha);
+    __m256 inverse = _mm256_rcp_ps(a);
+    inverse = _mm256_sub_ps(_mm256_add_ps(inverse, inverse), _mm256_mul_ps(inverse, _mm256_mul_ps(inverse, a)));
+    inverse = _mm256_mul_ps(inverse, _mm256_set1_ps(255.0f));
+    const __m256i opaque = _mm256_cmpeq_epi32(alpha, mask);
+    const __m256i red = unpremultipliedChannel(_mm256_and_si256(_mm256_srli_epi32(pixels, 16), mask), inverse, opaque);
+    const __m256i green = unpremultipliedChannel(_mm256_and_si256(_mm256_srli_epi32(pixels, 8), mask), inverse, opaque);
+    const __m256i blue = unpremultipliedChannel(_mm256_and_si256(pixels, mask), inverse, opaque);
+    const __m256i transparent = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
+    // record bytes [A, R, G, B]; nothing at all for alpha 0
+    const __m256i record = _mm256_or_si256(_mm256_or_si256(alpha, _mm256_slli_epi32(red, 8)),
+                                           _mm256_or_si256(_mm256_slli_epi32(green, 16), _mm256_slli_epi32(blue, 24)));
+    return _mm256_andnot_si256(transparent, record);
+}
+
+AVX2 inline __m256i scaled(__m256i c, __m256 by)
+{
+    return _mm256_cvtps_epi32(_mm256_mul_ps(_mm256_cvtepi32_ps(c), by));
+}
+
+// The same for pixels whose channels do not exceed their alpha, as premultiplied pixels
+// are: no channel leaves the byte range, so nothing is clamped (alpha 0 has only zero
+// channels, whose NaN products shift out of every byte).
+AVX2 inline __m256i unpremultipliedValid8(__m256i pixels)
+{
+    const __m256i mask = _mm256_set1_epi32(0xFF);
+    const __m256i alpha = _mm256_srli_epi32(pixels, 24);
+    const __m256 a = _mm256_cvtepi32_ps(alpha);
+    __m256 inverse = _mm256_rcp_ps(a);
+    inverse = _mm256_sub_ps(_mm256_add_ps(inverse, inverse), _mm256_mul_ps(inverse, _mm256_mul_ps(inverse, a)));
+    inverse = _mm256_mul_ps(inverse, _mm256_set1_ps(255.0f));
+    const __m256i red = scaled(_mm256_and_si256(_mm256_srli_epi32(pixels, 16), mask), inverse);
+    const __m256i green = scaled(_mm256_and_si256(_mm256_srli_epi32(pixels, 8), mask), inverse);
+    const __m256i blue = scaled(_mm256_and_si256(pixels, mask), inverse);
+    return _mm256_or_si256(_mm256_or_si256(alpha, _mm256_slli_epi32(red, 8)),
+                           _mm256_or_si256(_mm256_slli_epi32(green, 16), _mm256_slli_epi32(blue, 24)));
+}
+
+// True when every channel of the eight pixels is at most its pixel's alpha.
+AVX2 inline bool premultipliedAsMeant(__m256i pixels)
+{
+    const __m256i spread = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15,
+                                            3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const __m256i alphas = _mm256_shuffle_epi8(pixels, spread);
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(pixels, alphas), alphas)) == -1;
+}
+
+AVX2 void premultipliedToRecordAvx2(const QRgb* in, uchar* out, int count)
+{
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        const __m256i record = premultipliedAsMeant(p) ? unpremultipliedValid8(p) : unpremultiplied8(p);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), record);
+    }
+    if (i == count) return;
+    QRgb rest[8] = {};
+    uchar restOut[32];
+    std::memcpy(rest, in + i, size_t(count - i) * 4);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(restOut),
+                        unpremultiplied8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rest))));
+    std::memcpy(out + 4 * i, restOut, size_t(count - i) * 4);
+}
+
+} // namespace
+
+bool unpremultipliesAsQt()
+{
+    static const bool same = [] {
+        if (!hasAvx2) return false;
+        // Qt's own conversion against the vector code's, for every alpha and channel value:
+        // rows of pixels as premultiplied pixels are (channels up to their alpha, the vector
+        // code's quick form), then rows of every channel value (its exact form).
+        QImage premultiplied(256, 512, QImage::Format_ARGB32_Premultiplied);
+        if (premultiplied.isNull()) return false;
+        for (int a = 0; a < 256; ++a) {
+            QRgb* valid = reinterpret_cast<QRgb*>(premultiplied.scanLine(a));
+            QRgb* any = reinterpret_cast<QRgb*>(premultiplied.scanLine(256 + a));
+            for (int c = 0; c < 256; ++c) {
+                const uint v = uint(c % (a + 1));
+                valid[c] = uint(a) << 24 | v << 16 | (v * 7) % uint(a + 1) << 8 | (uint(a) - v);
+                any[c] = uint(a) << 24 | uint(c) << 16 | uint(255 - c) << 8 | uint(c ^ 0x5A);
+            }
+        }
+        const QImage straight = premultiplied.convertToFormat(QImage::Format_ARGB32);
+        if (straight.isNull()) return false;
+        uchar record[256 * 4];
+        for (int y = 0; y < 512; ++y) {
+            premultipliedToRecordAvx2(reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y)), record, 256);
+            const QRgb* want = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
+            for (int c = 0; c < 256; ++c) {
+                const quint32 bytes = __builtin_bswap32(want[c]);
+                if (std::memcmp(record + 4 * c, &bytes, 4) != 0) return false;
+            }
+        }
+        return true;
+    }();
+    return same;
+}
+
+void premultipliedToRecord(const QRgb* in, uchar* out, uchar* alphaOut, int count)
+{
+    premultipliedToRecordAvx2(in, out, count);
+    if (alphaOut) alphaBytes(in, alphaOut, count);
+}
+
+void premultiply(const QRgb* in, QRgb* out, int count)
+{
+    if (hasAvx2) return premultiplyAvx2(in, out, count);
+    for (int i = 0; i < count; ++i) out[i] = qPremultiply(in[i]);
+}
+
+PIXEL_ROW void recordToOpaque(const uchar* in, QRgb* out, int count)
+{
+    for (int i = 0; i < count; ++i, in += 4)
+        out[i] = 0xFF000000u | (uint(in[1]) << 16) | (uint(in[2]) << 8) | uint(in[3]);
+}
+
+void recordToPremultiplied(const uchar* in, const uchar* alpha, QRgb* out, int count)
+{
+    if (hasAvx2) return recordToPremultipliedAvx2(in, alpha, 0, out, count);
+    for (int i = 0; i < count; ++i, in += 4) out[i] = premultiplied(in, alpha[i]);
+}
+
+void recordToPremultiplied(const uchar* in, uchar alpha, QRgb* out, int count)
+{
+    if (hasAvx2) return recordToPremultipliedAvx2(in, nullptr, alpha, out, count);
+    for (int i = 0; i < count; ++i, in += 4) out[i] = premultiplied(in, alpha);
+}
+
+PIXEL_ROW void opaqueToRecord(const QRgb* in, uchar* out, int count)
+{
+    // The unused byte is meant to be 0xFF, but Source-mode drawing can leave other values in
+    // it; an opaque pixel is handed over as opaque.
+    for (int i = 0; i < count; ++i) store(out + 4 * i, __builtin_bswap32(in[i] | 0xFF000000u));
+}
+
+PIXEL_ROW void alphaBytes(const QRgb* in, uchar* alphaOut, int count)
+{
+    for (int i = 0; i < count; ++i) alphaOut[i] = uchar(in[i] >> 24);
+}
+
+PIXEL_ROW void straightToRecord(const QRgb* in, uchar* out, uchar* alphaOut, int count)
+{
+    for (int i = 0; i < count; ++i) store(out + 4 * i, __builtin_bswap32(in[i]));
+    if (alphaOut) alphaBytes(in, alphaOut, count);
+}
+
+}}} // namespace Java::GFX::rows

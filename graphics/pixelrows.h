@@ -1,0 +1,34 @@
+#ifndef GFX_PIXELROWS_H
+#define GFX_PIXELROWS_H
+
+// The per-row pixel loops of the record and array conversions, each built for the vector
+// unit the processor has (chosen once, when the library loads).
+
+#include <QtGlobal>
+#include <QRgb>
+
+namespace Java { namespace GFX { namespace rows {
+
+// Record pixels [b0, R, G, B] to Qt's 32-bit pixels: opaque, or premultiplied with one alpha
+// byte per pixel (the same values as Qt's setAlphaChannel and premultiplying conversion).
+void recordToOpaque(const uchar* in, QRgb* out, int count);
+void recordToPremultiplied(const uchar* in, const uchar* alpha, QRgb* out, int count);
+void recordToPremultiplied(const uchar* in, uchar alpha, QRgb* out, int count);
+
+// Straight ARGB32 to premultiplied pixels, as Qt's conversion makes them.
+void premultiply(const QRgb* in, QRgb* out, int count);
+
+// Qt's 32-bit pixels to record pixels [A, R, G, B] by byte reversal: RGB32 made opaque, and
+// ARGB32 with its alpha bytes to alphaOut when it is given.
+void opaqueToRecord(const QRgb* in, uchar* out, int count);
+void straightToRecord(const QRgb* in, uchar* out, uchar* alphaOut, int count);
+// Premultiplied pixels the same way, unpremultiplied in the vector unit; only where
+// unpremultipliesAsQt(), which compares it with Qt's own conversion of every value once.
+bool unpremultipliesAsQt();
+void premultipliedToRecord(const QRgb* in, uchar* out, uchar* alphaOut, int count);
+// The alpha byte of each pixel.
+void alphaBytes(const QRgb* in, uchar* alphaOut, int count);
+
+}}} // namespace Java::GFX::rows
+
+#endif

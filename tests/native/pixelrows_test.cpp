@@ -1,0 +1,186 @@
+// The one-pass pixel conversions of image-data records against Qt's own conversions of the
+// same pixels: a record must read exactly as Qt would have made it, on any processor.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "graphics/graphicscontext.h"
+#include "graphics/graphicsfactory.h"
+#include "graphics/image.h"
+#include "graphics/imagedataimpl.h"
+#include "graphics/palettedataimpl.h"
+#include "graphics/pixelrows.h"
+#include "runtime/handles.h"
+
+using namespace Java::GFX;
+using Java::Arvel::handles::adopt;
+
+namespace {
+
+// Premultiplied pixels: random ones (each channel up to its alpha), then every alpha with
+// every channel value, also above the alpha (Source-mode drawing can leave such pixels).
+QImage premultipliedPixels(int width, int randomRows)
+{
+    QImage image(width, randomRows + 256, QImage::Format_ARGB32_Premultiplied);
+    std::mt19937 random(11);
+    for (int y = 0; y < randomRows; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const uint a = random() % 256;
+            line[x] = a << 24 | (random() % (a + 1)) << 16 | (random() % (a + 1)) << 8 | (random() % (a + 1));
+        }
+    }
+    for (int a = 0; a < 256; ++a) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(randomRows + a));
+        for (int x = 0; x < width; ++x) line[x] = uint(a) << 24 | uint(x % 256) * 0x010101u;
+    }
+    return image;
+}
+
+// What a record holds for an image, made from Qt's own conversion to straight ARGB.
+void expectRecordOf(const QImage& image, const char* pixels, const char* alpha)
+{
+    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+    const int alphaLine = (image.width() + 3) & ~3;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const uchar* got = reinterpret_cast<const uchar*>(pixels) + (qint64(y) * image.width() + x) * 4;
+            const QRgb want = line[x];
+            ASSERT_EQ((uint(got[0]) << 24 | uint(got[1]) << 16 | uint(got[2]) << 8 | got[3]), want)
+                << "pixel " << x << "," << y << " of " << std::hex << reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+            ASSERT_EQ(uchar(alpha[qint64(y) * alphaLine + x]), qAlpha(want)) << x << "," << y;
+        }
+        for (int x = image.width(); x < alphaLine; ++x) ASSERT_EQ(0, alpha[qint64(y) * alphaLine + x]) << "padding";
+    }
+}
+
+} // namespace
+
+TEST(PixelRows, PremultipliedImageToRecordReadsAsQtsConversion)
+{
+    for (int width : {256, 37}) {   // whole vectors, and a tail of five
+        const QImage image = premultipliedPixels(width, 64);
+        ImageDataWrapperImpl deferred;
+        deferred.fillData(image, -1, false);
+        ASSERT_TRUE(deferred.isDeferred());
+        ASSERT_EQ(image.sizeInBytes(), deferred.getDataSize(ImageDataWrapper::EPixelData));
+        ASSERT_EQ(((width + 3) & ~3) * image.height(), deferred.getDataSize(ImageDataWrapper::EAlphaData));
+        std::vector<char> pixels(size_t(deferred.getDataSize(ImageDataWrapper::EPixelData)));
+        std::vector<char> alpha(size_t(deferred.getDataSize(ImageDataWrapper::EAlphaData)));
+        deferred.writeData(pixels.data(), alpha.data());
+        expectRecordOf(image, pixels.data(), alpha.data());
+        // and the same bytes once they are asked for
+        expectRecordOf(image, deferred.getData(ImageDataWrapper::EPixelData), deferred.getData(ImageDataWrapper::EAlphaData));
+        EXPECT_FALSE(deferred.isDeferred());
+    }
+}
+
+TEST(PixelRows, RecordWithAlphaToImageAsQtsAlphaChannel)
+{
+    std::mt19937 random(5);
+    for (int width : {64, 37}) {
+        const int height = 9, alphaLine = (width + 3) & ~3;
+        QByteArray pixels(width * height * 4, Qt::Uninitialized), alpha(alphaLine * height, Qt::Uninitialized);
+        for (char& c : pixels) c = char(random());
+        for (char& c : alpha) c = char(random());
+        QImage opaque(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const uchar* p = reinterpret_cast<const uchar*>(pixels.constData()) + (y * width + x) * 4;
+                opaque.setPixel(x, y, qRgb(p[1], p[2], p[3]));
+            }
+        for (int global : {-1, 0, 1, 128, 255, 300}) {
+            ImageDataWrapperImpl record;
+            record.setSize(width, height);
+            record.setDepth(32);
+            record.setBytesPerLine(width * 4);
+            record.setAlpha(global);
+            record.setData(ImageDataWrapper::EPixelData, pixels);
+            record.setData(ImageDataWrapper::EAlphaData, alpha);
+            PaletteDataWrapper::TDirectData direct{0xFF0000, 0xFF00, 0xFF, 0, 0, 0};
+            record.setPaletteData(new DirectPaletteDataWrapper(direct));
+            std::unique_ptr<Image> image(GraphicsFactory::createImage(&record));
+
+            // what Qt makes of the same pixels and alpha
+            QImage want = opaque;
+            QImage channel(width, height, QImage::Format_Indexed8);
+            if (global == -1) channel = QImage(reinterpret_cast<const uchar*>(alpha.constData()), width, height,
+                                               QImage::Format_Indexed8);
+            else channel.fill(uint(global & 0xFF));
+            want.setAlphaChannel(channel);
+            EXPECT_EQ(QPixmap::fromImage(want).toImage(), image->toImage()) << width << " alpha " << global;
+        }
+    }
+}
+
+TEST(PixelRows, ByteReversalOfOpaqueAndStraightRows)
+{
+    const QRgb in[9] = {0x00112233, 0x80FFFFFF, 0xFF000000, 0x12345678, 0, 1, 2, 3, 0xDEADBEEF};
+    uchar out[36], alpha[9];
+    rows::straightToRecord(in, out, alpha, 9);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(uchar(in[i] >> 24), out[4 * i]);
+        EXPECT_EQ(uchar(in[i] >> 16), out[4 * i + 1]);
+        EXPECT_EQ(uchar(in[i]), out[4 * i + 3]);
+        EXPECT_EQ(uchar(in[i] >> 24), alpha[i]);
+    }
+    rows::opaqueToRecord(in, out, 9);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(0xFF, out[4 * i]) << "opaque whatever the unused byte holds";
+}
+
+// drawRGB of ARGB ints, premultiplied in strips for Qt's fast blend, against Qt drawing the
+// same ints as a straight ARGB32 image: forward, backward and translated, onto an opaque
+// image and onto one with alpha, over a background of random pixels.
+TEST(PixelRows, DrawRgbReadsAsQtDrawingTheSameInts)
+{
+    const int width = 301, height = 700;   // several strips, and a tail of five in each row
+    std::mt19937 random(3);
+    std::vector<int> argb(size_t(width) * height);
+    for (int& v : argb) v = int(random());
+    QImage background(width + 7, height + 9, QImage::Format_ARGB32);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, random());
+    for (bool withAlpha : {false, true}) {
+        for (int variant = 0; variant < 3; ++variant) {
+            for (bool processAlpha : {true, false}) {
+                const QImage start = background.convertToFormat(withAlpha ? QImage::Format_ARGB32_Premultiplied
+                                                                          : QImage::Format_RGB32);
+                std::unique_ptr<Image> target(GraphicsFactory::createImage(1, 1, 0));
+                *target->getPixmap() = QPixmap::fromImage(start);
+                const jint handle = adopt(target.get());
+                std::unique_ptr<GraphicsContext> gc(GraphicsFactory::createGraphicsContext(0));
+                gc->bindTarget(handle, ETypeImage);
+                const bool backward = variant == 1;
+                const int dx = variant == 2 ? 5 : 0, dy = variant == 2 ? 3 : 0;
+                if (dx || dy) gc->translate(dx, dy);
+                gc->drawRGB(argb.data(), int(argb.size()), backward ? width * (height - 1) : 0, backward ? -width : width,
+                            2, 4, width, height, processAlpha, 0);
+                gc->releaseTarget();
+
+                QImage rows(width, height, QImage::Format_ARGB32);
+                for (int y = 0; y < height; ++y)
+                    std::memcpy(rows.scanLine(y), argb.data() + size_t(backward ? height - 1 - y : y) * width, size_t(width) * 4);
+                if (!processAlpha) rows = rows.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
+                if (!processAlpha)
+                    for (int y = 0; y < height; ++y)
+                        for (int x = 0; x < width; ++x) rows.setPixel(x, y, rows.pixel(x, y) | 0xFF000000u);
+                QPixmap want = QPixmap::fromImage(start);
+                {
+                    QPainter painter(&want);
+                    painter.translate(dx, dy);
+                    painter.drawImage(QPointF(2, 4), rows);
+                }
+                EXPECT_EQ(want.toImage(), target->getPixmap()->toImage())
+                    << "alpha target " << withAlpha << " variant " << variant << " processAlpha " << processAlpha;
+                Java::Arvel::handles::table().remove(handle);
+            }
+        }
+    }
+}
