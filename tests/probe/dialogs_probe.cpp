@@ -1,12 +1,10 @@
-// Test-only natives for the dialog and desktop suites: key events, colours and fonts by
-// handle, translators, and reads that no binding offers.
+// Test-only natives for the dialog and desktop suites: widgets, colours and fonts by handle,
+// translators, and reads that no binding offers.
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QList>
@@ -27,26 +25,6 @@ int rejectionCount = 0;
 }
 
 extern "C" {
-
-JNIEXPORT void DIALOGS_PROBE(postKey)(JNIEnv* env, jclass, jint widget, jint type, jint key, jint modifiers, jstring text)
-{
-    toolkit(env, [&] {
-        QCoreApplication::postEvent(handles::get<QObject>(widget),
-                                    new QKeyEvent(QEvent::Type(type), key, Qt::KeyboardModifiers(modifiers),
-                                                  JniUtils::JavaStringToQString(env, text)));
-    });
-}
-
-JNIEXPORT void DIALOGS_PROBE(postMouse)(JNIEnv* env, jclass, jint widget, jint type)
-{
-    toolkit(env, [&] {
-        QWidget* w = handles::get<QWidget>(widget);
-        const QPointF at(w->width() / 2, w->height() / 2);
-        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::Type(type), at, w->mapToGlobal(at.toPoint()),
-                                                      Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                                                      Qt::NoModifier));
-    });
-}
 
 JNIEXPORT jint DIALOGS_PROBE(newProgressBar)(JNIEnv* env, jclass)
 { return toolkit(env, [&] { return handles::adopt(new QProgressBar()); }); }

@@ -91,6 +91,7 @@ final class ItemWidgetsPage implements Page {
         int progress = OS.QProgressBar_new();
         OS.QProgressBar_setMaximum(progress, 100);
         OS.QProgressBar_setValue(progress, 60);
+        OS.QProgressBar_setTextInVisible(progress);   // the bar alone fits the cell
         OS.QTableWidget_setCellWidget(table, 0, 2, progress);
         for (int c = 0; c < 3; c++) OS.QTableView_setColumnWidth(table, c, c == 0 ? 84 : 58);
         for (int r = 0; r < 4; r++) OS.QTableView_setRowHeight(table, r, 22);

@@ -37,12 +37,28 @@ final class ChildJvm {
                 ChildMain.class.getName(), scenario));
         cmd.addAll(List.of(args));
         ProcessBuilder builder = new ProcessBuilder(cmd).redirectErrorStream(true);
-        builder.environment().remove("LD_PRELOAD");   // the child leaves the JVM's signal handlers alone
+        // the child leaves the JVM's signal handlers alone unless told to chain them; under the
+        // sanitizers their runtimes come first, as in the suites' own JVMs
+        builder.environment().remove("LD_PRELOAD");
         env.forEach((k, v) -> { if (v == null) builder.environment().remove(k); else builder.environment().put(k, v); });
+        String sanitizers = System.getenv("ARVEL_SANITIZER_PRELOAD");
+        if (sanitizers != null && !sanitizers.isEmpty()) {
+            String chained = builder.environment().get("LD_PRELOAD");
+            builder.environment().put("LD_PRELOAD", sanitizers + (chained == null ? "" : ":" + chained));
+        }
         Process process = builder.start();
         process.getOutputStream().close();
+        // a watchdog: a child stuck in a dialog ends, and its output tells where
+        Thread watchdog = new Thread(() -> {
+            try {
+                if (!process.waitFor(60, TimeUnit.SECONDS)) process.destroyForcibly();
+            } catch (InterruptedException e) {
+                process.destroyForcibly();
+            }
+        });
+        watchdog.start();
         byte[] out = process.getInputStream().readAllBytes();
-        assertTrue(process.waitFor(60, TimeUnit.SECONDS), "the child ended");
+        watchdog.join();
         String output = new String(out, StandardCharsets.UTF_8);
         assertEquals(0, process.exitValue(), output);
         for (String warning : new String[] {"WARNING in native method", "FATAL ERROR", "JNI warning", "Handler was modified", "handler modified"})

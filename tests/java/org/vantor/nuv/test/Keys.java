@@ -1,6 +1,8 @@
 package org.vantor.nuv.test;
 
-/** Synthetic key presses, posted to a widget as Qt delivers a user's typing. */
+import org.vantor.nuv.internal.qt.OS;
+
+/** Synthetic key presses (QKeyEvent_new), posted to a widget as Qt delivers a user's typing. */
 final class Keys {
     private Keys() {}
 
@@ -22,7 +24,18 @@ final class Keys {
     static void selectAll(int widget) { press(widget, 'A', CONTROL, ""); }
 
     static void press(int widget, int key, int modifiers, String text) {
-        DialogsProbe.postKey(widget, 6, key, modifiers, text);
-        DialogsProbe.postKey(widget, 7, key, modifiers, text);
+        post(widget, 6, key, modifiers, text);
+        post(widget, 7, key, modifiers, text);
+    }
+
+    /** One key event of that type (6 press, 7 release); Qt takes it over. */
+    static void post(int widget, int type, int key, int modifiers, String text) {
+        OS.QCoreApplication_postEvent(OS.QCoreApplication_instance(), widget, OS.QKeyEvent_new(type, key, modifiers, text));
+    }
+
+    /** A left-button mouse event of that type (2 press, 3 release) inside the widget. */
+    static void mouse(int widget, int type) {
+        OS.QCoreApplication_postEvent(OS.QCoreApplication_instance(), widget,
+                OS.QMouseEvent_new(type, 5, 5, 0, 0, 1, type == 3 ? 0 : 1, 0));
     }
 }

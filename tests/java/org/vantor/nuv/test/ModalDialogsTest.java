@@ -158,9 +158,9 @@ class ModalDialogsTest extends WithApplication {
 
     @Test
     void timedBoxEndsAtOnceOnAKeyPressOrAMouseRelease() {
-        driver.when("Timed", (focus, box) -> DialogsProbe.postKey(box, 6, 'Q', 0, "q"))
-              .when("Timed", (focus, box) -> DialogsProbe.postMouse(box, 2))       // a press alone does not
-              .when("Timed", (focus, box) -> DialogsProbe.postMouse(box, 3));
+        driver.when("Timed", (focus, box) -> Keys.post(box, 6, 'Q', 0, "q"))
+              .when("Timed", (focus, box) -> Keys.mouse(box, 2))       // a press alone does not
+              .when("Timed", (focus, box) -> Keys.mouse(box, 3));
         long key = millisOf(() -> OS.QMessageBox_nuv_execTimer(1, "Timed", "t", shell, "timed", 0, 2, 0));
         long mouse = millisOf(() -> OS.QMessageBox_nuv_execTimer(1, "Timed", "t", shell, "timed", 0, 2, 0));
         assertTrue(key < 2000, "key: " + key + " ms");

@@ -136,6 +136,8 @@ class TableWidgetTest extends WithApplication {
         OS.QTableWidget_nuv_setHeaderText(table, 2, "Size");
         assertEquals("Name", OS.QTableWidgetItem_text(item));
         assertEquals("Size", ItemsProbe.headerText(table, 2));
+        OS.QTableWidget_nuv_setHeaderText(table, 2, null);
+        assertEquals("", ItemsProbe.headerText(table, 2), "a null text is empty");
         int icon = WidgetProbe.newIcon(0x00ff00);
         OS.QTableWidget_nuv_setHeaderIcon(table, 0, icon);
         assertEquals(0x00ff00, ItemsProbe.tableItemIconColour(OS.QTableWidget_nuv_headerItem(table, 0)));

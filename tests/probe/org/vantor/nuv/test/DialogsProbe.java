@@ -9,10 +9,6 @@ public final class DialogsProbe {
         System.loadLibrary("arvel-probe");
     }
 
-    /** Posts a QKeyEvent of that type (6 press, 7 release) to the object. */
-    public static native void postKey(int widget, int type, int key, int modifiers, String text);
-    /** Posts a left-button QMouseEvent of that type (2 press, 3 release) at the widget's centre. */
-    public static native void postMouse(int widget, int type);
     public static native int newProgressBar();
     public static native int newPixmap(int size);
     public static native int newColor(int argb);
