@@ -17,6 +17,8 @@ public final class BenchProbe {
     public static native long upcallNanos(int count);
     /** memcpy of that many bytes between two warm native buffers: the best of three copies. */
     public static native long memcpyNanos(int bytes);
+    /** memcpy of the bytes of an int[] or byte[], as they are, into a warm native buffer. */
+    public static native long copyNanos(Object array);
     /** Qt's own in-place conversion of these ARGB pixels to premultiplied ARGB. */
     public static native long qtPremultiplyNanos(int[] argb, int width, int height);
     /** QImageReader decoding the bytes, already in native memory. */

@@ -12,7 +12,7 @@ public final class DrawRgbCost {
         int image = OS.image_create(SIZE, SIZE, 0xffffffff);
         int gc = OS.graphicsContext_init(0);
         OS.graphicsContext_bindTarget(gc, image, 2);
-        Bench.Sample copy = () -> BenchProbe.memcpyNanos(SIZE * SIZE * 4);
+        Bench.Sample copy = () -> BenchProbe.copyNanos(Bench.randomArgb(SIZE * SIZE, seed++));
         String[] keys = {"10", "11", "12"};
         String[] paths = {"`drawRGB` `int[]` with alpha", "`drawRGB` `int[]` opaque (alpha ignored)",
                           "`drawRGB` backward scan (with alpha)"};
@@ -27,7 +27,7 @@ public final class DrawRgbCost {
             };
             Bench.Result r = Bench.compare(paths[v], draw, copy);
             Bench.row(keys[v], paths[v] + ", 1024x1024", Bench.time(r.subject),
-                      "memcpy of the 4 MiB, " + Bench.time(r.baselines[0]), r, 2, "≤ x2");
+                      "memcpy of such fresh 4 MiB, " + Bench.time(r.baselines[0]), r, 2, "≤ x2");
         }
         OS.graphicsContext_dispose(gc);
         OS.image_dispose(image);

@@ -49,9 +49,14 @@ public final class ImageCost {
         return took;
     }
 
+    /** memcpy of a fresh record's pixel and alpha bytes, as they come from Java. */
+    static double copyOfRecord() {
+        ImageData record = record(SIZE);
+        return BenchProbe.copyNanos(record.data) + BenchProbe.copyNanos(record.alphaData);
+    }
+
     static void imageData() throws Exception {
-        int bytes = SIZE * SIZE * 5;   // the pixel bytes and the alpha bytes
-        Bench.Sample copy = () -> BenchProbe.memcpyNanos(bytes);
+        Bench.Sample copy = ImageCost::copyOfRecord;
         Bench.Sample toImage = () -> {
             ImageData record = record(SIZE);
             long start = System.nanoTime();
@@ -62,11 +67,11 @@ public final class ImageCost {
         };
         Bench.Result in = Bench.compare("ImageData to image", toImage, copy);
         Bench.row("07", "32-bit `ImageData` to image (random alpha bytes)", Bench.time(in.subject),
-                  "memcpy of its 5 MiB, " + Bench.time(in.baselines[0]), in, 2.5, "≤ x2.5");
+                  "memcpy of the same fresh 5 MiB, " + Bench.time(in.baselines[0]), in, 2.5, "≤ x2.5");
 
         Bench.Result trip = Bench.compare("image to ImageData and back", () -> roundTrip(SIZE), copy);
         Bench.row("08", "image to 32-bit `ImageData` and back", Bench.time(trip.subject),
-                  "memcpy of the 5 MiB, " + Bench.time(trip.baselines[0]), trip, 5, "≤ x5");
+                  "memcpy of such fresh 5 MiB, " + Bench.time(trip.baselines[0]), trip, 5, "≤ x5");
 
         Bench.Sample toRecord = () -> {
             int image = OS.image_create(record(SIZE));
@@ -78,7 +83,7 @@ public final class ImageCost {
         };
         Bench.Result out = Bench.compare("image_getImageData", toRecord, copy);
         Bench.row("09", "of which `image_getImageData` alone", Bench.time(out.subject),
-                  "memcpy of the 5 MiB, " + Bench.time(out.baselines[0]), out, 0, "");
+                  "memcpy of such fresh 5 MiB, " + Bench.time(out.baselines[0]), out, 0, "");
     }
 
     static void createFromInts() throws Exception {
@@ -92,7 +97,7 @@ public final class ImageCost {
             return took;
         };
         Bench.Sample qt = () -> BenchProbe.qtPremultiplyNanos(pixels[0], SIZE, SIZE);
-        Bench.Sample copy = () -> BenchProbe.memcpyNanos(SIZE * SIZE * 4);
+        Bench.Sample copy = () -> BenchProbe.copyNanos(Bench.randomArgb(SIZE * SIZE, seed++));
         Bench.Result r = Bench.compare("image_create(int[]) with alpha", create, qt, copy);
         Bench.row("13", "`image_create(int[])` with alpha (random alpha)", Bench.time(r.subject),
                   "Qt's ARGB32 to premultiplied " + Bench.time(r.baselines[0]) + " + memcpy "

@@ -159,7 +159,7 @@ QPixmap grabArea(QWidget* widget, int x, int y, int width, int height)
 }
 
 // The rows rewritten and drawn at a time: well inside a core's cache.
-constexpr qint64 StripBytes = 256 * 1024;
+constexpr qint64 StripBytes = 128 * 1024;
 
 // Room for the rows of one drawing call. Buffers up to 16 MiB are kept for the next call, so
 // that drawing the same large array again does not fault in fresh pages each time; larger ones

@@ -195,11 +195,13 @@ void Pixmap::createFromRGB(int* argb, int width, int height, bool hasAlpha)
     if (!argb || width <= 0 || height <= 0) throw GfxException(1, CreationFailed);
     // A copy of our own: a pixmap made from an image over the caller's ints would go on
     // reading them when the format needs no conversion, and the caller frees them.
-    QImage img(width, height, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // Pixels with alpha are premultiplied on the way in, as QPixmap::fromImage would have
+    // converted them (the same values), so that Qt neither copies nor converts them again.
+    QImage img(width, height, hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (img.isNull()) throw GfxException(1, CreationFailed);
     const size_t count = size_t(width) * size_t(height);
     if (hasAlpha) {
-        std::memcpy(img.bits(), argb, count * 4);
+        rows::premultiply(reinterpret_cast<const QRgb*>(argb), reinterpret_cast<QRgb*>(img.bits()), int(count));
     } else {
         // Qt's 32-bit RGB keeps 0xFF in the alpha byte; other values would leak through reads.
         QRgb* out = reinterpret_cast<QRgb*>(img.bits());

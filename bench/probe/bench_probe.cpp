@@ -83,6 +83,28 @@ JNIEXPORT jlong BENCH_PROBE(memcpyNanos)(JNIEnv*, jclass, jint bytes)
     return best;
 }
 
+// memcpy of the bytes of a Java array, as they are (fresh from Java), into a warm native
+// buffer: the same bytes as the native under test gets, in the same state.
+JNIEXPORT jlong BENCH_PROBE(copyNanos)(JNIEnv* env, jclass, jobject object)
+{
+    jarray array = static_cast<jarray>(object);
+    const jsize length = env->GetArrayLength(array);
+    jclass ints = env->FindClass("[I");
+    const size_t bytes = size_t(length) * (env->IsInstanceOf(object, ints) ? 4 : 1);
+    env->DeleteLocalRef(ints);
+    CopyBuffers& b = copyBuffers();
+    b.ensure(bytes);
+    void* elements = env->GetPrimitiveArrayCritical(array, nullptr);
+    if (!elements) return -1;
+    QElapsedTimer timer;
+    timer.start();
+    std::memcpy(b.to.data(), elements, bytes);
+    asm volatile("" : : "r"(b.to.data()) : "memory");
+    const qint64 took = timer.nsecsElapsed();
+    env->ReleasePrimitiveArrayCritical(array, elements, JNI_ABORT);
+    return took;
+}
+
 // Qt's own conversion of the ARGB ints to premultiplied pixels, in place, as QImage does it.
 JNIEXPORT jlong BENCH_PROBE(qtPremultiplyNanos)(JNIEnv* env, jclass, jintArray argb, jint width, jint height)
 {

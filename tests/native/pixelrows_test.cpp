@@ -184,3 +184,20 @@ TEST(PixelRows, DrawRgbReadsAsQtDrawingTheSameInts)
         }
     }
 }
+
+// image_create from ARGB ints, premultiplied on the way in, against Qt's own pixmap of them;
+// also when every pixel is opaque, where Qt keeps the pixmap opaque.
+TEST(PixelRows, ImageFromIntsAsQtsPixmapOfThem)
+{
+    std::mt19937 random(9);
+    for (bool opaque : {false, true}) {
+        const int width = 45, height = 31;
+        std::vector<int> argb(size_t(width) * height);
+        for (int& v : argb) v = int(random() | (opaque ? 0xFF000000u : 0u));
+        std::unique_ptr<Image> image(GraphicsFactory::createImage(argb.data(), width, height, true));
+        const QImage ints(reinterpret_cast<const uchar*>(argb.data()), width, height, QImage::Format_ARGB32);
+        const QImage want = QPixmap::fromImage(ints.copy()).toImage();
+        EXPECT_EQ(want, image->toImage()) << "opaque " << opaque;
+        EXPECT_EQ(want.format(), image->toImage().format()) << "opaque " << opaque;
+    }
+}
