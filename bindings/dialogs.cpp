@@ -24,6 +24,13 @@ using namespace Java::Arvel::bindings;
 
 namespace {
 
+// Java's icon code as Qt's enum; a code Qt does not have is no icon (a value outside the
+// enum is undefined behaviour in the conversion).
+QMessageBox::Icon messageIcon(jint icon)
+{
+    return icon >= QMessageBox::NoIcon && icon <= QMessageBox::Question ? QMessageBox::Icon(icon) : QMessageBox::NoIcon;
+}
+
 QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
 
 jstring javaString(JNIEnv* env, const QString& s) { return JniUtils::QStringToJavaString(env, s); }
@@ -115,7 +122,7 @@ JNIEXPORT jint OS_NATIVE(QMessageBox_1nuv_1exec)(JNIEnv* env, jclass, jint icon,
         // Bits that name no standard button would leave a box without buttons, which neither
         // Escape nor closing its window ends: they count as none, and Qt gives the box its OK.
         const int standard = (QMessageBox::LastButton << 1) - QMessageBox::FirstButton;
-        ModalDialog<QMessageBox> box(QMessageBox::Icon(icon), string(env, title), string(env, text),
+        ModalDialog<QMessageBox> box(messageIcon(icon), string(env, title), string(env, text),
                                      QMessageBox::StandardButtons(buttons & standard), dialogParent(parent), MessageBoxFlags);
         prepareMessageBox(box.get(), env, dialogID, modality, layoutDirection);
         return box.exec(env, jint(0), [](int code) { return jint(code); });
@@ -127,7 +134,7 @@ JNIEXPORT void OS_NATIVE(QMessageBox_1nuv_1execTimer)(JNIEnv* env, jclass, jint 
                                                       jint modality, jint iconPixmap)
 {
     toolkit(env, [&] {
-        ModalDialog<QMessageBox> box(QMessageBox::Icon(icon), string(env, title), string(env, text),
+        ModalDialog<QMessageBox> box(messageIcon(icon), string(env, title), string(env, text),
                                      QMessageBox::NoButton, dialogParent(parent), MessageBoxFlags);
         box->setStandardButtons(QMessageBox::NoButton);
         prepareMessageBox(box.get(), env, dialogID, modality, layoutDirection);
