@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The soak (not part of CI; about a quarter of an hour): one JVM, a million widgets with an
+# The soak (not part of CI; about a minute and a half): one JVM, a million widgets with an
 # event and a signal handler, a thousand modal loops five deep unwound by an exception, 100 000
 # images and 100 000 list rows. Prints resident memory and live handles at start and end and
 # fails when memory grew by 5 % or more or the live count is not back. An argument scales the
