@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/modaldialog.h"
 #include "runtime/frame.h"
 
@@ -23,10 +24,6 @@ using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
 
 namespace {
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
-
-jstring javaString(JNIEnv* env, const QString& s) { return JniUtils::QStringToJavaString(env, s); }
 
 // Qt's widget dialogs, never the platform's: running dialogs are found by name, filtered and
 // driven through their widgets. The application asks for this too; a dialog's own option

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 
@@ -29,8 +30,6 @@ QTreeWidget* treeView(jint handle) { return handles::get<QTreeWidget>(handle); }
 QHeaderView* header(jint handle) { return handles::get<QHeaderView>(handle); }
 QItemSelectionModel* selectionModel(jint handle) { return handles::get<QItemSelectionModel>(handle); }
 QAbstractItemModel* itemModel(jint handle) { return handles::get<QAbstractItemModel>(handle); }
-
-jobject point(JNIEnv* env, const QSize& s) { return utils()->NewJavaPoint(env, s); }
 
 // An index for a model: the invalid index, or one of that model's live rows. An index of
 // another model, or of one deleted since, is refused on a pointer comparison alone.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 #include "widgets/listboxitemdelegate.h"
@@ -26,8 +27,6 @@ ListModel* model(jint handle)
     if (!m) throw HandleError();
     return m;
 }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
 
 const QPixmap* image(jint handle) { return optional<QPixmap>(handle); }
 
