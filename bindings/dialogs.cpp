@@ -248,8 +248,10 @@ JNIEXPORT jstring OS_NATIVE(QInputDialog_1nuv_1getDouble)(JNIEnv* env, jclass, j
         // value was set (Qt's first range ends at 100): set again, it keeps what Java gave.
         dialog->setDoubleValue(value);
         return dialog.execAccepted(env, jstring(nullptr), [&] {
-            // 'f' with a point whatever the locale: the number crosses back as text
-            return javaString(env, QStringLiteral("%1").arg(dialog->doubleValue(), 0, 'f', decimals, QLatin1Char(' ')));
+            // 'f' with a point whatever the locale: the number crosses back as text, with the
+            // decimals the spin box showed (Qt bounds what Java asked for to 0..323)
+            return javaString(env, QStringLiteral("%1").arg(dialog->doubleValue(), 0, 'f', dialog->doubleDecimals(),
+                                                            QLatin1Char(' ')));
         });
     });
 }
