@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QVariant>
+#include <climits>
+#include <new>
 
 #include "bindings/objectsupport.h"
 
@@ -41,6 +43,16 @@ inline QVariant icon(jint handle)
 {
     const QIcon* i = optional<QIcon>(handle);
     return i ? QVariant(*i) : QVariant(QIcon());
+}
+
+// Qt keeps a view's rows, columns and cells in QVectors indexed by int and never checks a
+// count against that: past what one can hold its size arithmetic wraps and it writes out of
+// bounds. Such a count is memory that cannot be had.
+inline int countQtHolds(qint64 count)
+{
+    constexpr qint64 most = (qint64(INT_MAX) - 64) / 16; // the widest element those vectors hold
+    if (count > most) throw std::bad_alloc();
+    return int(count);
 }
 
 }}} // namespace Java::Arvel::bindings

@@ -5,10 +5,12 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/itemsupport.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
@@ -24,8 +26,6 @@ QTableWidgetItem* cell(jint handle) { return item<QTableWidgetItem>(handle); }
 
 // 0 is no item (Qt clears or finds nothing); anything else must be a live item.
 QTableWidgetItem* optionalCell(jint handle) { return optional<QTableWidgetItem>(handle); }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
 
 QHeaderView* header(QTableWidget* t, jboolean horizontal)
 {
@@ -99,12 +99,20 @@ JNIEXPORT jint OS_NATIVE(QTableWidget_1columnCount)(JNIEnv* env, jclass, jint ha
 
 JNIEXPORT void OS_NATIVE(QTableWidget_1setRowCount)(JNIEnv* env, jclass, jint handle, jint rows)
 {
-    toolkit(env, [&] { table(handle)->setRowCount(rows); });
+    toolkit(env, [&] {
+        QTableWidget* t = table(handle);
+        countQtHolds(qint64(rows) * std::max(t->columnCount(), 1));
+        t->setRowCount(rows);
+    });
 }
 
 JNIEXPORT void OS_NATIVE(QTableWidget_1setColumnCount)(JNIEnv* env, jclass, jint handle, jint columns)
 {
-    toolkit(env, [&] { table(handle)->setColumnCount(columns); });
+    toolkit(env, [&] {
+        QTableWidget* t = table(handle);
+        countQtHolds(qint64(columns) * std::max(t->rowCount(), 1));
+        t->setColumnCount(columns);
+    });
 }
 
 JNIEXPORT void OS_NATIVE(QTableWidget_1insertRow)(JNIEnv* env, jclass, jint handle, jint row)
@@ -119,12 +127,13 @@ JNIEXPORT void OS_NATIVE(QTableWidget_1insertColumn)(JNIEnv* env, jclass, jint h
 
 JNIEXPORT void OS_NATIVE(QTableWidget_1removeRow)(JNIEnv* env, jclass, jint handle, jint row)
 {
-    toolkit(env, [&] { table(handle)->removeRow(row); });
+    // Qt checks row + 1 against the count in int arithmetic: the last int wraps and passes.
+    toolkit(env, [&] { QTableWidget* t = table(handle); if (row < t->rowCount()) t->removeRow(row); });
 }
 
 JNIEXPORT void OS_NATIVE(QTableWidget_1removeColumn)(JNIEnv* env, jclass, jint handle, jint column)
 {
-    toolkit(env, [&] { table(handle)->removeColumn(column); });
+    toolkit(env, [&] { QTableWidget* t = table(handle); if (column < t->columnCount()) t->removeColumn(column); });
 }
 
 JNIEXPORT void OS_NATIVE(QTableWidget_1clearContents)(JNIEnv* env, jclass, jint handle)

@@ -11,3 +11,5 @@ find_package(Java 17 REQUIRED COMPONENTS Development)
 find_package(JNI REQUIRED COMPONENTS JVM)   # no AWT: the headless JDK has none
 include(UseJava)
 set(ARVEL_JAVA "${JAVA_HOME}/bin/java")
+# Parameter names in the class files: IDEs show them, and the test sweep tells handles by them.
+list(APPEND CMAKE_JAVA_COMPILE_FLAGS -parameters)
