@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 
@@ -18,8 +19,6 @@ namespace {
 QAction* action(jint handle) { return handles::get<QAction>(handle); }
 
 QActionGroup* group(jint handle) { return handles::get<QActionGroup>(handle); }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
 
 } // namespace
 

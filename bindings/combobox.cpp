@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 
@@ -17,8 +18,6 @@ using namespace Java::Arvel::bindings;
 namespace {
 
 QComboBox* combo(jint handle) { return handles::get<QComboBox>(handle); }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
 
 constexpr int NoItem = -1;
 

@@ -20,7 +20,7 @@ inline QWidget* widgetOrNone(jint handle)
 
 // A widget that a container is about to take as its child: refused when the container lies
 // inside it, since Qt would then make the widget its own ancestor.
-inline QWidget* adoptable(QWidget* widget, const QObject* container)
+template<class W> W* adoptable(W* widget, const QObject* container)
 {
     if (widget && makesCycle(widget, container)) throw std::invalid_argument("the container lies inside the widget");
     return widget;

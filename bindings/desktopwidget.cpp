@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 
@@ -24,8 +25,6 @@ const QScreen* screen(int number)
     if (number >= 0 && number < screens.size()) return screens.at(number);
     return QGuiApplication::primaryScreen();
 }
-
-jobject rectangle(JNIEnv* env, const QRect& r) { return utils()->NewJavaRectangle(env, r); }
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/modaldialog.h"
 #include "runtime/frame.h"
 
@@ -30,10 +31,6 @@ QMessageBox::Icon messageIcon(jint icon)
 {
     return icon >= QMessageBox::NoIcon && icon <= QMessageBox::Question ? QMessageBox::Icon(icon) : QMessageBox::NoIcon;
 }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
-
-jstring javaString(JNIEnv* env, const QString& s) { return JniUtils::QStringToJavaString(env, s); }
 
 // Qt's widget dialogs, never the platform's: running dialogs are found by name, filtered and
 // driven through their widgets. The application asks for this too; a dialog's own option
@@ -258,8 +255,10 @@ JNIEXPORT jstring OS_NATIVE(QInputDialog_1nuv_1getDouble)(JNIEnv* env, jclass, j
         // value was set (Qt's first range ends at 100): set again, it keeps what Java gave.
         dialog->setDoubleValue(value);
         return dialog.execAccepted(env, jstring(nullptr), [&] {
-            // 'f' with a point whatever the locale: the number crosses back as text
-            return javaString(env, QStringLiteral("%1").arg(dialog->doubleValue(), 0, 'f', decimals, QLatin1Char(' ')));
+            // 'f' with a point whatever the locale: the number crosses back as text, with the
+            // decimals the spin box showed (Qt bounds what Java asked for to 0..323)
+            return javaString(env, QStringLiteral("%1").arg(dialog->doubleValue(), 0, 'f', dialog->doubleDecimals(),
+                                                            QLatin1Char(' ')));
         });
     });
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "bindings/values.h"
 #include "runtime/frame.h"
@@ -16,8 +17,6 @@ using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
 
 namespace {
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
 
 NuvFontCache* fontCache() { return application()->fontCache(); }
 

@@ -2,18 +2,22 @@
 // QItemSelectionModel, QModelIndex, QModelIndexList and QAbstractItemModel.
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QListWidget>
+#include <QPersistentModelIndex>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVarLengthArray>
+#include <memory>
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 
@@ -30,7 +34,21 @@ QHeaderView* header(jint handle) { return handles::get<QHeaderView>(handle); }
 QItemSelectionModel* selectionModel(jint handle) { return handles::get<QItemSelectionModel>(handle); }
 QAbstractItemModel* itemModel(jint handle) { return handles::get<QAbstractItemModel>(handle); }
 
-jobject point(JNIEnv* env, const QSize& s) { return utils()->NewJavaPoint(env, s); }
+// Each index Java owns has a persistent twin, which the model invalidates when the row goes.
+// A tree model reads an index's item to find its parent: an index kept past its item must be
+// refused before that, and only the twin can tell without reading the item.
+QHash<const QModelIndex*, QPersistentModelIndex>& twins()
+{
+    static QHash<const QModelIndex*, QPersistentModelIndex> indexes;
+    return indexes;
+}
+
+jint adoptIndex(const QModelIndex& index)
+{
+    auto owned = std::make_unique<QModelIndex>(index);
+    twins().insert(owned.get(), QPersistentModelIndex(index));
+    return handles::adopt(owned.release());
+}
 
 // An index for a model: the invalid index, or one of that model's live rows. An index of
 // another model, or of one deleted since, is refused on a pointer comparison alone.
@@ -38,7 +56,9 @@ const QModelIndex& indexFor(const QAbstractItemModel* model, jint handle)
 {
     const QModelIndex& index = *handles::get<QModelIndex>(handle);
     if (!index.isValid()) return index;
-    if (index.model() != model || !model->hasIndex(index.row(), index.column(), index.parent()))
+    const auto twin = twins().constFind(&index);
+    if (index.model() != model || (twin != twins().cend() && !twin->isValid())
+        || !model->hasIndex(index.row(), index.column(), index.parent()))
         throw std::invalid_argument("index of another model or of a row gone");
     return index;
 }
@@ -387,7 +407,7 @@ JNIEXPORT void OS_NATIVE(QItemSelectionModel_1setCurrentIndex)(JNIEnv* env, jcla
 
 JNIEXPORT jint OS_NATIVE(QItemSelectionModel_1currentIndex)(JNIEnv* env, jclass, jint s)
 {
-    return toolkit(env, [&] { return handles::adopt(new QModelIndex(selectionModel(s)->currentIndex())); });
+    return toolkit(env, [&] { return adoptIndex(selectionModel(s)->currentIndex()); });
 }
 
 JNIEXPORT jboolean OS_NATIVE(QItemSelectionModel_1isSelected)(JNIEnv* env, jclass, jint s, jint index)
@@ -429,7 +449,12 @@ JNIEXPORT jint OS_NATIVE(QModelIndex_1row)(JNIEnv* env, jclass, jint index)
 JNIEXPORT void OS_NATIVE(QModelIndex_1delete)(JNIEnv* env, jclass, jint index)
 {
     // only the indexes Java owns: an element of a list belongs to the list
-    toolkit(env, [&] { if (index) delete handles::take<QModelIndex>(index); });
+    toolkit(env, [&] {
+        if (!index) return;
+        QModelIndex* owned = handles::take<QModelIndex>(index);
+        twins().remove(owned);
+        delete owned;
+    });
 }
 
 JNIEXPORT jint OS_NATIVE(QModelIndexList_1size)(JNIEnv* env, jclass, jint list)
@@ -455,7 +480,7 @@ JNIEXPORT jint OS_NATIVE(QAbstractItemModel_1index)(JNIEnv* env, jclass, jint mo
 {
     return toolkit(env, [&] {
         QAbstractItemModel* target = itemModel(model);
-        return handles::adopt(new QModelIndex(target->index(row, column, parentFor(target, parent))));
+        return adoptIndex(target->index(row, column, parentFor(target, parent)));
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QValidator>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 
@@ -15,10 +16,6 @@ using namespace Java::Arvel::bindings;
 namespace {
 
 QLineEdit* edit(jint handle) { return handles::get<QLineEdit>(handle); }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
-
-jstring javaString(JNIEnv* env, const QString& s) { return JniUtils::QStringToJavaString(env, s); }
 
 // Room for the current text: the font's line (never under 14 pixels) and the text's advance,
 // plus the editor's own inner padding of 2 and 4 pixels and its contents margins.

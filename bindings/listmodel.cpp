@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 #include "widgets/listboxitemdelegate.h"
@@ -27,12 +28,9 @@ ListModel* model(jint handle)
     return m;
 }
 
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
-
 const QPixmap* image(jint handle) { return optional<QPixmap>(handle); }
 
 // A missing row: getters report it, void setters do nothing.
-bool hasRow(const ListModel* m, int row) { return m->hasRow(row); }
 int existingRow(const ListModel* m, int row)
 {
     if (!m->hasRow(row)) throw std::out_of_range("row");
@@ -129,7 +127,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1setItem__IILjava_lang_String_2)(JNIEnv* env,
 {
     toolkit(env, [&] {
         ListModel* target = model(m);
-        if (hasRow(target, row)) target->setItem(row, string(env, text));
+        if (target->hasRow(row)) target->setItem(row, string(env, text));
     });
 }
 
@@ -139,7 +137,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1setItem__IILjava_lang_String_2I)(JNIEnv* env
     toolkit(env, [&] {
         ListModel* target = model(m);
         const QPixmap* pixmap = image(imageHandle);
-        if (hasRow(target, row)) target->setItem(row, string(env, text), pixmap);
+        if (target->hasRow(row)) target->setItem(row, string(env, text), pixmap);
     });
 }
 
@@ -147,7 +145,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1remove)(JNIEnv* env, jclass, jint m, jint ro
 {
     toolkit(env, [&] {
         ListModel* target = model(m);
-        if (hasRow(target, row)) target->remove(row);
+        if (target->hasRow(row)) target->remove(row);
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/listwidget.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr int CountCode = 36, AddCode = 14, ItemTextCode = 8, RemoveCode = 15, SelectedRowsCode = 9;
 
 QListWidget* list(jint handle) { return handles::get<QListWidget>(handle); }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
 
 QItemSelectionModel::SelectionFlags command(jint value) { return QItemSelectionModel::SelectionFlags(value); }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/containersupport.h"
 #include "bindings/modaldialog.h"
 #include "runtime/frame.h"
 #include "widgets/qtasktipbar.h"
@@ -16,14 +17,6 @@ using namespace Java::Arvel::bindings;
 namespace {
 
 QProgressDialog* dialog(jint handle) { return handles::get<QProgressDialog>(handle); }
-
-// The dialog takes the widget as its child: one of its own ancestors would make it its own
-// ancestor (Qt then loops).
-template<class W> W* adoptable(QProgressDialog* dialog, W* widget)
-{
-    if (makesCycle(widget, dialog)) throw std::invalid_argument("the widget contains the dialog");
-    return widget;
-}
 
 } // namespace
 
@@ -52,7 +45,7 @@ JNIEXPORT void OS_NATIVE(QProgressDialog_1setCancelButton)(JNIEnv* env, jclass, 
 {
     toolkit(env, [&] {
         QProgressDialog* d = dialog(handle);
-        d->setCancelButton(adoptable(d, optional<QPushButton>(button)));
+        d->setCancelButton(adoptable(optional<QPushButton>(button), d));
     });
 }
 
@@ -60,7 +53,7 @@ JNIEXPORT void OS_NATIVE(QProgressDialog_1setBar)(JNIEnv* env, jclass, jint hand
 {
     toolkit(env, [&] {
         QProgressDialog* d = dialog(handle);
-        d->setBar(adoptable(d, handles::get<QProgressBar>(bar)));   // Qt refuses the bar it has
+        d->setBar(adoptable(handles::get<QProgressBar>(bar), d));   // Qt refuses the bar it has
     });
 }
 

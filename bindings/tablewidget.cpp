@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/itemsupport.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
@@ -25,8 +26,6 @@ QTableWidgetItem* cell(jint handle) { return item<QTableWidgetItem>(handle); }
 
 // 0 is no item (Qt clears or finds nothing); anything else must be a live item.
 QTableWidgetItem* optionalCell(jint handle) { return optional<QTableWidgetItem>(handle); }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
 
 QHeaderView* header(QTableWidget* t, jboolean horizontal)
 {

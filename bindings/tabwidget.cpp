@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 #include "widgets/qcaptionedwidget.h"
@@ -19,8 +20,6 @@ namespace {
 QTabWidget* tabWidget(jint handle) { return handles::get<QTabWidget>(handle); }
 
 const QIcon& icon(jint handle) { return *handles::get<QIcon>(handle); }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "bindings/textlines.h"
 #include "runtime/frame.h"
@@ -18,10 +19,6 @@ using namespace Java::Arvel::bindings;
 namespace {
 
 QTextEdit* edit(jint handle) { return handles::get<QTextEdit>(handle); }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
-
-jstring javaString(JNIEnv* env, const QString& s) { return JniUtils::QStringToJavaString(env, s); }
 
 // Applies a change to a copy of the editor's cursor and makes the copy the editor's cursor.
 template<class F> void withCursor(QTextEdit* textEdit, F&& change)

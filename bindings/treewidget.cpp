@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/itemsupport.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
@@ -30,8 +31,6 @@ QTreeWidgetItem* nodeOf(const QTreeWidget* t, jint handle)
     if (item->treeWidget() != t) throw std::invalid_argument("the item is not in this tree");
     return item;
 }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
 
 // Makes count new items, gives them all to add in one call and returns their handles in
 // creation order; nothing for a count of 0 or less.

@@ -13,6 +13,7 @@
 #include <QtWebKitWidgets/QWebView>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 
@@ -22,10 +23,6 @@ using namespace Java::Arvel::bindings;
 namespace {
 
 QWebView* view(jint handle) { return handles::get<QWebView>(handle); }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
-
-jstring javaString(JNIEnv* env, const QString& s) { return JniUtils::QStringToJavaString(env, s); }
 
 // WebKit's caches crash the next application unless they are emptied before this one goes.
 void clearWebKitCaches() { QWebSettings::clearMemoryCaches(); }

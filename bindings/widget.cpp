@@ -12,6 +12,7 @@
 
 
 #include "org_vantor_nuv_internal_qt_OS.h"
+#include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 #include "runtime/qtcompat.h"
@@ -30,12 +31,6 @@ QRect rectOf(int x, int y, int width, int height)
 }
 
 QWidget* widget(jint handle) { return handles::get<QWidget>(handle); }
-
-QString string(JNIEnv* env, jstring s) { return JniUtils::JavaStringToQString(env, s); }
-
-jobject point(JNIEnv* env, const QPoint& p) { return utils()->NewJavaPoint(env, p); }
-jobject point(JNIEnv* env, const QSize& s) { return utils()->NewJavaPoint(env, s); }
-jobject rectangle(JNIEnv* env, const QRect& r) { return utils()->NewJavaRectangle(env, r); }
 
 // Qt 4.5's attribute 13 (WA_PaintOutsidePaintEvent) has no Qt 5 counterpart: painting is
 // only possible inside paint events there, so the attribute is accepted and ignored.

@@ -86,9 +86,6 @@ JNIEXPORT void DIALOGS_PROBE(watchRejections)(JNIEnv* env, jclass, jint dialog)
 
 JNIEXPORT jint DIALOGS_PROBE(rejections)(JNIEnv*, jclass) { return rejectionCount; }
 
-JNIEXPORT jstring DIALOGS_PROBE(objectName)(JNIEnv* env, jclass, jint object)
-{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, handles::get<QObject>(object)->objectName()); }); }
-
 JNIEXPORT jintArray DIALOGS_PROBE(trayIconGeometry)(JNIEnv* env, jclass, jint tray)
 {
     return toolkit(env, [&] {

@@ -158,18 +158,6 @@ JNIEXPORT jintArray VIEWS_PROBE(textSize)(JNIEnv* env, jclass, jint widget, jint
 JNIEXPORT jint VIEWS_PROBE(fontHeight)(JNIEnv* env, jclass, jint widget)
 { return toolkit(env, [&] { return QFontMetrics(handles::get<QWidget>(widget)->font()).height(); }); }
 
-JNIEXPORT jint VIEWS_PROBE(newFont)(JNIEnv* env, jclass, jint pixelSize)
-{
-    return toolkit(env, [&] {
-        auto* font = new QFont(QStringLiteral("DejaVu Sans"));
-        font->setPixelSize(pixelSize);
-        return handles::adopt(font);
-    });
-}
-
-JNIEXPORT void VIEWS_PROBE(deleteFont)(JNIEnv* env, jclass, jint font)
-{ toolkit(env, [&] { delete handles::take<QFont>(font); }); }
-
 // A selection of rows, Java-owned, as a selection-changed signal would pass one.
 JNIEXPORT jint VIEWS_PROBE(newSelection)(JNIEnv* env, jclass, jint m, jintArray rows)
 {
@@ -235,9 +223,6 @@ JNIEXPORT void VIEWS_PROBE(setLayoutDirection)(JNIEnv* env, jclass, jint widget,
         handles::get<QWidget>(widget)->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     });
 }
-
-JNIEXPORT void VIEWS_PROBE(setWordWrap)(JNIEnv* env, jclass, jint view, jboolean on)
-{ toolkit(env, [&] { handles::get<QListView>(view)->setWordWrap(on); }); }
 
 // ---- for the benchmarks: times of Qt's own view machinery, in nanoseconds ----
 

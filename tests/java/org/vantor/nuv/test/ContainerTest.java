@@ -3,8 +3,6 @@ package org.vantor.nuv.test;
 import static org.junit.jupiter.api.Assertions.*;
 import static org.vantor.nuv.test.Native.*;
 
-import java.util.ArrayList;
-import java.util.List;
 import java.util.function.IntConsumer;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
@@ -17,7 +15,6 @@ import org.vantor.nuv.internal.qt.OS;
 
 /** Layouts, frames, main windows, scroll areas with their scroll bars, and the desktop's screens. */
 class ContainerTest extends WithApplication {
-    private final List<Integer> made = new ArrayList<>();
     private int top, timer, dead;
 
     @BeforeEach
@@ -31,13 +28,8 @@ class ContainerTest extends WithApplication {
 
     @AfterEach
     void tearDown() {
-        for (int w : made) if (Probe.isAlive(w)) OS.QObject_delete(w);
+        deleteMade();
         processEvents();
-    }
-
-    int made(int object) {
-        made.add(object);
-        return object;
     }
 
     static void assertRect(int x, int y, int w, int h, Rectangle r) {

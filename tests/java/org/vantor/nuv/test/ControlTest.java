@@ -7,7 +7,6 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.function.IntConsumer;
 import java.util.function.IntUnaryOperator;
-import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.ValueSource;
@@ -16,19 +15,6 @@ import org.vantor.nuv.internal.qt.OS;
 /** Push, check and radio buttons, sliders, progress bars and labels. */
 class ControlTest extends WithApplication {
     static final int CLICKED = 700, TOGGLED = 706;
-    private final List<Integer> made = new ArrayList<>();
-
-    @AfterEach
-    void deleteControls() {
-        for (int h : made) if (Probe.isAlive(h)) OS.QObject_delete(h);
-        made.clear();
-    }
-
-    private int keep(int handle) {
-        assertTrue(handle > 0);
-        made.add(handle);
-        return handle;
-    }
 
     /** Listens to clicked() through slot 0 and toggled(bool) through slot 6. */
     private static void listen(int button) {

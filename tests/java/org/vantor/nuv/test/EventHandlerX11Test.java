@@ -3,22 +3,19 @@ package org.vantor.nuv.test;
 import static org.junit.jupiter.api.Assertions.*;
 import static org.vantor.nuv.test.Native.*;
 
-import java.io.File;
 import org.junit.jupiter.api.AfterAll;
 import org.junit.jupiter.api.BeforeAll;
-import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.vantor.nuv.graphics.Point;
 import org.vantor.nuv.internal.qt.OS;
 
 /** On a real X server (Xvfb): clicks and keys made by xdotool reach Java through the handler. */
-class EventHandlerX11Test {
+class EventHandlerX11Test extends WithApplication {
     static int top, widget, handler;
 
     @BeforeAll
     static void showWindow() {
-        assertNotNull(System.getenv("DISPLAY"), "runs under Xvfb");
-        assertTrue(new File("/usr/bin/xdotool").canExecute(), "xdotool is installed by tools/install-deps.sh");
+        requireXdotool();
         app();
         top = OS.QWidget_new(0, 0);
         OS.QWidget_setGeometry(top, 120, 90, 320, 240);
@@ -37,20 +34,6 @@ class EventHandlerX11Test {
         OS.QObject_delete(top);
     }
 
-    @BeforeEach
-    void clear() {
-        display.hook = e -> false;
-        display.events.clear();
-    }
-
-    static void xdotool(String... args) throws Exception {
-        String[] command = new String[args.length + 1];
-        command[0] = "xdotool";
-        System.arraycopy(args, 0, command, 1, args.length);
-        Process p = new ProcessBuilder(command).redirectErrorStream(true).start();
-        String output = new String(p.getInputStream().readAllBytes());
-        assertEquals(0, p.waitFor(), "xdotool " + String.join(" ", args) + ": " + output);
-    }
 
     Display.Event first(int type) {
         assertTrue(processUntil(() -> !display.ofType(widget, type).isEmpty(), 5000),
@@ -61,8 +44,7 @@ class EventHandlerX11Test {
     @Test
     void aClickArrivesWithWidgetRelativeCoordinates() throws Exception {
         Point at = OS.QWidget_mapToGlobal(widget, 30, 20);
-        xdotool("mousemove", "--sync", String.valueOf(at.x), String.valueOf(at.y));
-        xdotool("click", "1");
+        clickOnScreen(at, 1);
         Display.Event press = first(2);
         assertArrayEquals(new int[] {1, 30, 20, 0, 1}, press.values(), press::toString);
         Display.Event release = first(3);
@@ -73,8 +55,7 @@ class EventHandlerX11Test {
     @Test
     void aRightClickAlsoAsksForAContextMenuAtTheScreenPosition() throws Exception {
         Point at = OS.QWidget_mapToGlobal(widget, 50, 60);
-        xdotool("mousemove", "--sync", String.valueOf(at.x), String.valueOf(at.y));
-        xdotool("click", "3");
+        clickOnScreen(at, 3);
         Display.Event press = first(2);
         assertArrayEquals(new int[] {2, 50, 60, 0, 2}, press.values(), press::toString);
         Display.Event menu = first(82);

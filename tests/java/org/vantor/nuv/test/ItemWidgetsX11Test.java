@@ -3,17 +3,15 @@ package org.vantor.nuv.test;
 import static org.junit.jupiter.api.Assertions.*;
 import static org.vantor.nuv.test.Native.*;
 
-import java.io.File;
 import java.util.Arrays;
 import java.util.List;
 import org.junit.jupiter.api.AfterAll;
 import org.junit.jupiter.api.BeforeAll;
-import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.vantor.nuv.internal.qt.OS;
 
 /** On a real X server (Xvfb): clicks made by xdotool on a tree's check box and a list's rows. */
-class ItemWidgetsX11Test {
+class ItemWidgetsX11Test extends WithApplication {
     static final int SIGNAL_CHANGED = 7214;
     static final int USER_CHECKABLE = 0x10, ENABLED = 0x20, SELECTABLE = 0x01;
     static final int EXTENDED_SELECTION = 3;
@@ -21,8 +19,7 @@ class ItemWidgetsX11Test {
 
     @BeforeAll
     static void showWindow() {
-        assertNotNull(System.getenv("DISPLAY"), "runs under Xvfb");
-        assertTrue(new File("/usr/bin/xdotool").canExecute(), "xdotool is installed by tools/install-deps.sh");
+        requireXdotool();
         app();
         window = OS.QWidget_new(0, 0);
         OS.QWidget_setGeometry(window, 100, 80, 520, 300);
@@ -32,10 +29,7 @@ class ItemWidgetsX11Test {
         list = OS.QListWidget_new();
         OS.QWidget_setParent(list, window);
         OS.QWidget_setGeometry(list, 270, 10, 240, 280);
-        OS.QWidget_setVisible(window, true);
-        OS.qt_x11_wait_for_window_manager(window);
-        OS.QWidget_activateWindow(window);
-        assertTrue(processUntil(() -> OS.QWidget_isActiveWindow(window), 5000), "the window is active");
+        showActive(window);
     }
 
     @AfterAll
@@ -45,20 +39,6 @@ class ItemWidgetsX11Test {
         OS.QObject_delete(app());
     }
 
-    @BeforeEach
-    void quiet() {
-        display.hook = e -> false;
-        display.events.clear();
-    }
-
-    static void xdotool(String... args) throws Exception {
-        String[] command = new String[args.length + 1];
-        command[0] = "xdotool";
-        System.arraycopy(args, 0, command, 1, args.length);
-        Process p = new ProcessBuilder(command).redirectErrorStream(true).start();
-        String output = new String(p.getInputStream().readAllBytes());
-        assertEquals(0, p.waitFor(), "xdotool " + String.join(" ", args) + ": " + output);
-    }
 
     static int[] pointer = {-1, -1};
 

@@ -26,10 +26,7 @@ class LibraryWidgetsX11Test {
         top = OS.QWidget_new(0, 0);
         OS.QWidget_setGeometry(top, 100, 100, 400, 300);
         outside = focusable(top, 10, 250, 100, 30);
-        OS.QWidget_setVisible(top, true);
-        OS.qt_x11_wait_for_window_manager(top);
-        OS.QWidget_activateWindow(top);
-        assertTrue(processUntil(() -> OS.QWidget_isActiveWindow(top), 5000), "the window is active");
+        showActive(top);
         handler = OS.EventHandler_new();
     }
 

@@ -6,7 +6,6 @@ import static org.vantor.nuv.test.Native.*;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.function.IntConsumer;
-import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
@@ -17,22 +16,11 @@ import org.vantor.nuv.internal.qt.OS;
 
 /** The QLineEdit natives, validators and input contexts. */
 class LineEditTest extends WithApplication {
-    private final List<Integer> made = new ArrayList<>();
     private int edit;
 
     @BeforeEach
     void setUp() {
         edit = made(OS.QLineEdit_new());
-    }
-
-    @AfterEach
-    void tearDown() {
-        for (int w : made) if (Probe.isAlive(w)) OS.QObject_delete(w);
-    }
-
-    int made(int object) {
-        made.add(object);
-        return object;
     }
 
     @Test

@@ -3,7 +3,6 @@ package org.vantor.nuv.test;
 import static org.junit.jupiter.api.Assertions.*;
 import static org.vantor.nuv.test.Native.*;
 
-import java.io.File;
 import org.junit.jupiter.api.AfterAll;
 import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.Test;
@@ -21,8 +20,7 @@ class ListModelX11Test {
 
     @BeforeAll
     static void showList() {
-        assertNotNull(System.getenv("DISPLAY"), "runs under Xvfb");
-        assertTrue(new File("/usr/bin/xdotool").canExecute(), "xdotool is installed by tools/install-deps.sh");
+        requireXdotool();
         app();
         top = OS.QWidget_new(0, 0);
         OS.QWidget_setGeometry(top, 100, 80, 300, 240);
@@ -44,15 +42,6 @@ class ListModelX11Test {
     @AfterAll
     static void close() {
         OS.QObject_delete(top);
-    }
-
-    static void xdotool(String... args) throws Exception {
-        String[] command = new String[args.length + 1];
-        command[0] = "xdotool";
-        System.arraycopy(args, 0, command, 1, args.length);
-        Process p = new ProcessBuilder(command).redirectErrorStream(true).start();
-        String output = new String(p.getInputStream().readAllBytes());
-        assertEquals(0, p.waitFor(), "xdotool " + String.join(" ", args) + ": " + output);
     }
 
     @Test
@@ -77,8 +66,7 @@ class ListModelX11Test {
         };
         Rectangle row = OS.QAbstractItemView_visualRect(view, 2, 0);
         Point at = OS.QWidget_mapToGlobal(viewport, row.x + row.width / 2, row.y + row.height / 2);
-        xdotool("mousemove", "--sync", String.valueOf(at.x), String.valueOf(at.y));
-        xdotool("click", "1");
+        clickOnScreen(at, 1);
         assertTrue(processUntil(() -> !display.ofType(selectionModel, SELECTION_SIGNAL).isEmpty(), 5000),
                 () -> "the signal arrived: " + display.events);
         display.hook = e -> false;

@@ -142,6 +142,15 @@ class ModalDialogsTest extends WithApplication {
                 "a value outside Qt's first range is kept");
     }
 
+    @Test
+    void numberDialogGivesTheDecimalsItShowedForDecimalsOutsideQtsRange() {
+        driver.when("Number", RETURN).when("Number", RETURN);
+        assertEquals("3", OS.QInputDialog_nuv_getDouble(shell, "Number", "Pi", 0, 10, 3.14159, -1, "number"));
+        String many = OS.QInputDialog_nuv_getDouble(shell, "Number", "Pi", 0, 10, 3.14159, Integer.MAX_VALUE, "number");
+        // Qt's spin box shows at most 323 decimals; as many as Java asked would crash Qt's conversion
+        assertTrue(many.startsWith("3.1415") && many.length() == 2 + 323, many);
+    }
+
     static long millisOf(Runnable call) {
         long start = System.nanoTime();
         call.run();

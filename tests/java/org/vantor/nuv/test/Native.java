@@ -1,9 +1,13 @@
 package org.vantor.nuv.test;
 
 import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertNotNull;
 import static org.junit.jupiter.api.Assertions.assertThrows;
+import static org.junit.jupiter.api.Assertions.assertTrue;
 
+import java.io.File;
 import org.vantor.nuv.NUV;
+import org.vantor.nuv.graphics.Point;
 import org.vantor.nuv.internal.qt.OS;
 
 /** Shared steps of the suites: one application per JVM, the loop, error expectations. */
@@ -41,5 +45,35 @@ public final class Native {
     public static void expectError(int code, Runnable call) {
         NUV.NativeError e = assertThrows(NUV.NativeError.class, call::run);
         assertEquals(code, e.code);
+    }
+
+    /** The suites on a real X server need Xvfb's display and xdotool. */
+    public static void requireXdotool() {
+        assertNotNull(System.getenv("DISPLAY"), "runs under Xvfb");
+        assertTrue(new File("/usr/bin/xdotool").canExecute(), "xdotool is installed by tools/install-deps.sh");
+    }
+
+    /** Runs xdotool with those arguments; it must succeed. */
+    public static void xdotool(String... args) throws Exception {
+        String[] command = new String[args.length + 1];
+        command[0] = "xdotool";
+        System.arraycopy(args, 0, command, 1, args.length);
+        Process p = new ProcessBuilder(command).redirectErrorStream(true).start();
+        String output = new String(p.getInputStream().readAllBytes());
+        assertEquals(0, p.waitFor(), "xdotool " + String.join(" ", args) + ": " + output);
+    }
+
+    /** Moves the pointer to that point of the screen and clicks that button there. */
+    public static void clickOnScreen(Point at, int button) throws Exception {
+        xdotool("mousemove", "--sync", String.valueOf(at.x), String.valueOf(at.y));
+        xdotool("click", String.valueOf(button));
+    }
+
+    /** Shows the top-level window on the X server and waits until it is the active one. */
+    public static void showActive(int window) {
+        OS.QWidget_setVisible(window, true);
+        OS.qt_x11_wait_for_window_manager(window);
+        OS.QWidget_activateWindow(window);
+        assertTrue(processUntil(() -> OS.QWidget_isActiveWindow(window), 5000), "the window is active");
     }
 }

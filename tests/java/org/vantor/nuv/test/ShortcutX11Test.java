@@ -3,40 +3,28 @@ package org.vantor.nuv.test;
 import static org.junit.jupiter.api.Assertions.*;
 import static org.vantor.nuv.test.Native.*;
 
-import java.io.File;
 import org.junit.jupiter.api.AfterAll;
 import org.junit.jupiter.api.BeforeAll;
-import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.vantor.nuv.internal.qt.OS;
 
 /** On a real X server: a shortcut typed with xdotool triggers its action. */
-class ShortcutX11Test {
+class ShortcutX11Test extends WithApplication {
     static final int TRIGGERED = 7101, CTRL = 0x04000000, SHIFT = 0x02000000, KEY_K = 0x4b, KEY_M = 0x4d;
     static int top;
 
     @BeforeAll
     static void showWindow() {
-        assertNotNull(System.getenv("DISPLAY"), "runs under Xvfb");
-        assertTrue(new File("/usr/bin/xdotool").canExecute(), "xdotool is installed by tools/install-deps.sh");
+        requireXdotool();
         app();
         top = OS.QWidget_new(0, 0);
         OS.QWidget_setGeometry(top, 150, 120, 300, 200);
         OS.QWidget_setFocusPolicy(top, 0xb);
-        OS.QWidget_setVisible(top, true);
-        OS.qt_x11_wait_for_window_manager(top);
-        OS.QWidget_activateWindow(top);
-        assertTrue(processUntil(() -> OS.QWidget_isActiveWindow(top), 5000), "the window is active");
+        showActive(top);
     }
 
     @AfterAll
     static void closeWindow() { OS.QObject_delete(top); }
-
-    @BeforeEach
-    void quiet() {
-        display.hook = e -> false;
-        display.events.clear();
-    }
 
     static int actionWithShortcut(int parent, int key, int id) {
         int action = OS.QAction_new(parent);
@@ -48,21 +36,15 @@ class ShortcutX11Test {
         return action;
     }
 
-    static void type(String keys) throws Exception {
-        Process p = new ProcessBuilder("xdotool", "key", keys).redirectErrorStream(true).start();
-        String output = new String(p.getInputStream().readAllBytes());
-        assertEquals(0, p.waitFor(), "xdotool key " + keys + ": " + output);
-    }
-
     @Test
     void aShortcutOnTheWindowTriggersItsAction() throws Exception {
         int action = actionWithShortcut(top, CTRL | SHIFT | KEY_K, TRIGGERED);
         OS.QWidget_addAction(top, action);
-        type("ctrl+shift+k");
+        xdotool("key", "ctrl+shift+k");
         assertTrue(processUntil(() -> !display.ofType(action, TRIGGERED).isEmpty(), 5000), display.events::toString);
         display.events.clear();
         OS.QAction_setEnabled(action, false);
-        type("ctrl+shift+k");
+        xdotool("key", "ctrl+shift+k");
         processUntil(() -> false, 300);
         assertTrue(display.ofType(action, TRIGGERED).isEmpty(), "a disabled action is not triggered");
         OS.QObject_delete(action);
@@ -81,7 +63,7 @@ class ShortcutX11Test {
         OS.QMenu_addAction(menu, action);
         OS.QWidget_setVisible(bar, true);
         processEvents();
-        type("ctrl+m");
+        xdotool("key", "ctrl+m");
         assertTrue(processUntil(() -> !display.ofType(action, TRIGGERED + 1).isEmpty(), 5000), display.events::toString);
         OS.QObject_delete(bar);
         OS.QObject_delete(menu);

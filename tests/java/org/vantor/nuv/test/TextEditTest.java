@@ -4,10 +4,8 @@ import static org.junit.jupiter.api.Assertions.*;
 import static org.vantor.nuv.test.Native.*;
 
 import java.util.ArrayList;
-import java.util.List;
 import java.util.TreeMap;
 import java.util.function.IntConsumer;
-import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
@@ -21,7 +19,6 @@ class TextEditTest extends WithApplication {
     static final String LOREM = "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor "
             + "incididunt ut labore et dolore magna aliqua.";
 
-    private final List<Integer> made = new ArrayList<>();
     private int edit, bar;
 
     @BeforeEach
@@ -30,14 +27,9 @@ class TextEditTest extends WithApplication {
         bar = OS.QAbstractScrollArea_verticalScrollBar(edit);
     }
 
-    @AfterEach
-    void tearDown() {
-        for (int w : made) if (Probe.isAlive(w)) OS.QObject_delete(w);
-    }
-
     int editor() {
         int e = OS.QTextEdit_new();
-        made.add(e);
+        made(e);
         OS.QWidget_setFont(e, FormProbe.newPixelFont(14));
         return e;
     }
@@ -417,7 +409,7 @@ class TextEditTest extends WithApplication {
         int dead = OS.QTextEdit_new();
         OS.QObject_delete(dead);
         int lineEdit = OS.QLineEdit_new();
-        made.add(lineEdit);
+        made(lineEdit);
         IntConsumer[] calls = {
             h -> OS.QTextEdit_setPlainText(h, "x"), h -> OS.QTextEdit_setHtml(h, "x"),
             h -> OS.QTextEdit_insertPlainText(h, "x"), h -> OS.QTextEdit_toPlainText(h), h -> OS.QTextEdit_nuv_append(h, "x"),

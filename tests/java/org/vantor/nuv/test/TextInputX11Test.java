@@ -3,24 +3,21 @@ package org.vantor.nuv.test;
 import static org.junit.jupiter.api.Assertions.*;
 import static org.vantor.nuv.test.Native.*;
 
-import java.io.File;
 import java.util.List;
 import org.junit.jupiter.api.AfterAll;
 import org.junit.jupiter.api.BeforeAll;
-import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
 import org.vantor.nuv.graphics.Rectangle;
 import org.vantor.nuv.internal.qt.OS;
 
 /** On a real X server (Xvfb): text typed by xdotool reaches the editors of a main window. */
-class TextInputX11Test {
+class TextInputX11Test extends WithApplication {
     static final int LINE_CHANGED = 7101, TEXT_CHANGED = 7102;
     static int window, lineEdit, textEdit;
 
     @BeforeAll
     static void showWindow() {
-        assertNotNull(System.getenv("DISPLAY"), "runs under Xvfb");
-        assertTrue(new File("/usr/bin/xdotool").canExecute(), "xdotool is installed by tools/install-deps.sh");
+        requireXdotool();
         app();
         window = OS.QMainWindow_new(0, 0);
         OS.QWidget_setGeometry(window, 100, 100, 360, 240);
@@ -35,10 +32,7 @@ class TextInputX11Test {
         assertTrue(OS.QObject_connect(lineEdit, "textChanged(QString)", lineSignals, "widgetSignal(QString)", 0));
         int textSignals = OS.SignalHandler_new(textEdit, null, TEXT_CHANGED);
         assertTrue(OS.QObject_connect(textEdit, "textChanged()", textSignals, "widgetSignal()", 0));
-        OS.QWidget_setVisible(window, true);
-        OS.qt_x11_wait_for_window_manager(window);
-        OS.QWidget_activateWindow(window);
-        assertTrue(processUntil(() -> OS.QWidget_isActiveWindow(window), 5000), "the window is active");
+        showActive(window);
     }
 
     @AfterAll
@@ -46,15 +40,6 @@ class TextInputX11Test {
         OS.QObject_delete(window);
     }
 
-    @BeforeEach
-    void clear() {
-        display.hook = e -> false;
-        display.events.clear();
-    }
-
-    static void xdotool(String... args) throws Exception {
-        EventHandlerX11Test.xdotool(args);
-    }
 
     static void focus(int widget) {
         OS.QWidget_setFocus(widget, 7);

@@ -2,11 +2,8 @@ package org.vantor.nuv.test;
 
 import static org.junit.jupiter.api.Assertions.*;
 
-import java.util.ArrayList;
-import java.util.List;
 import java.util.Map;
 import java.util.function.IntSupplier;
-import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.Test;
 import org.vantor.nuv.internal.qt.OS;
 
@@ -22,20 +19,6 @@ class TimeEditFormatTest extends WithApplication {
         "C.UTF-8", "d MMM yyyy|HH:mm:ss t|d MMM yyyy HH:mm:ss",
         "de_DE.UTF-8", "dd.MM.yy|HH:mm:ss t|dd.MM.yy HH:mm");
     static final int[] SUMMER = {2024, 7, 1, 12, 30, 5}, WINTER = {2024, 1, 15, 23, 59, 59};
-
-    private final List<Integer> made = new ArrayList<>();
-
-    @AfterEach
-    void deleteEditors() {
-        for (int h : made) if (Probe.isAlive(h)) OS.QObject_delete(h);
-        made.clear();
-    }
-
-    private int keep(int handle) {
-        assertTrue(handle > 0);
-        made.add(handle);
-        return handle;
-    }
 
     @Test
     void theEditorTypesTakeTheirFormatsFromQtsLocale() {

@@ -3,11 +3,9 @@ package org.vantor.nuv.test;
 import static org.junit.jupiter.api.Assertions.*;
 import static org.vantor.nuv.test.Native.*;
 
-import java.util.ArrayList;
 import java.util.List;
 import java.util.function.IntConsumer;
 import java.util.stream.Stream;
-import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.Arguments;
@@ -19,19 +17,6 @@ class TimeEditTest extends WithApplication {
     static final int CHANGED = 712;
     static final int HOURS = 0, MINUTES = 1, SECONDS = 2;
     static final int KEY_UP = 0x01000013, KEY_DOWN = 0x01000015;
-    private final List<Integer> made = new ArrayList<>();
-
-    @AfterEach
-    void deleteEditors() {
-        for (int h : made) if (Probe.isAlive(h)) OS.QObject_delete(h);
-        made.clear();
-    }
-
-    private int keep(int handle) {
-        assertTrue(handle > 0);
-        made.add(handle);
-        return handle;
-    }
 
     /** A duration editor with those bounds whose dateTimeChanged reaches Java through slot 12. */
     private int duration(int minimum, int maximum) {

@@ -3,7 +3,6 @@ package org.vantor.nuv.test;
 import static org.junit.jupiter.api.Assertions.*;
 import static org.vantor.nuv.test.Native.*;
 
-import java.io.File;
 import org.junit.jupiter.api.AfterAll;
 import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.Test;
@@ -15,8 +14,7 @@ class TimeEditX11Test {
 
     @BeforeAll
     static void showEditor() {
-        assertNotNull(System.getenv("DISPLAY"), "runs under Xvfb");
-        assertTrue(new File("/usr/bin/xdotool").canExecute(), "xdotool is installed by tools/install-deps.sh");
+        requireXdotool();
         app();
         top = OS.QWidget_new(0, 0);
         OS.QWidget_setGeometry(top, 100, 80, 240, 80);
@@ -25,18 +23,13 @@ class TimeEditX11Test {
         OS.QWidget_setGeometry(edit, 10, 10, 160, 30);
         OS.QOffsetTimeEdit_setMinimum(edit, -86399);
         OS.QOffsetTimeEdit_setMaximum(edit, 86399);
-        OS.QWidget_setVisible(top, true);
-        OS.qt_x11_wait_for_window_manager(top);
-        OS.QWidget_activateWindow(top);
-        assertTrue(processUntil(() -> OS.QWidget_isActiveWindow(top), 5000), "the window is active");
+        showActive(top);
         OS.QWidget_setFocus(edit, 7);
         assertTrue(processUntil(() -> SignalProbe.hasFocus(edit), 5000), "the editor has the focus");
     }
 
     @AfterAll
     static void close() { OS.QObject_delete(top); }
-
-    static void xdotool(String... args) throws Exception { EventHandlerX11Test.xdotool(args); }
 
     @Test
     void aTimeTypedWhileTheSignIsNegativeGivesANegativeOffsetOfThatMagnitude() throws Exception {

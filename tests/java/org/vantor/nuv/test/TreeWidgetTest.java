@@ -260,4 +260,29 @@ class TreeWidgetTest extends WithApplication {
         assertEquals(1, expansions.size(), expansions::toString);
         assertEquals(items[1], expansions.get(0).v1);
     }
+
+    @Test
+    void anIndexKeptPastItsItemIsRefused() {
+        int[] items = OS.QTreeWidget_addTopLevelItems(tree, 2);
+        int[] children = OS.QTreeWidgetItem_addChildren(items[1], 2);
+        OS.QTreeWidget_setCurrentItem(tree, children[1]);
+        int selection = OS.QAbstractItemView_selectionModel(tree);
+        int kept = OS.QItemSelectionModel_currentIndex(selection);
+        assertEquals(1, OS.QModelIndex_row(kept));
+        OS.QAbstractItemView_scrollTo(tree, kept, 0);
+        // Qt's tree model reads the index's item to find its parent: that item is gone now
+        OS.QTreeWidget_clear(tree);
+        OS.QTreeWidget_addTopLevelItems(tree, 3);
+        expectError(1, () -> OS.QAbstractItemView_scrollTo(tree, kept, 0));
+        expectError(1, () -> OS.QAbstractItemView_update(tree, kept));
+        expectError(1, () -> OS.QItemSelectionModel_isSelected(selection, kept));
+        expectError(1, () -> OS.QItemSelectionModel_setCurrentIndex(selection, kept, 3));
+        expectError(1, () -> OS.QItemSelectionModel_select(selection, kept, 3));
+        OS.QModelIndex_delete(kept);
+        OS.QTreeWidget_setCurrentItem(tree, OS.QTreeWidget_addTopLevelItems(tree, 1)[0]);
+        int fresh = OS.QItemSelectionModel_currentIndex(selection);
+        assertEquals(3, OS.QModelIndex_row(fresh));
+        OS.QAbstractItemView_scrollTo(tree, fresh, 0);
+        OS.QModelIndex_delete(fresh);
+    }
 }

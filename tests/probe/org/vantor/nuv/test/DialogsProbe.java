@@ -21,7 +21,6 @@ public final class DialogsProbe {
     /** Loads a .qm catalogue and installs it; false when it does not load. */
     public static native boolean installTranslator(String file);
     public static native void removeTranslators();
-    public static native String objectName(int object);
     /** Counts the dialog's rejected() signals in one count for the process, read by rejections(). */
     public static native void watchRejections(int dialog);
     public static native int rejections();

@@ -25,8 +25,6 @@ public final class ViewsProbe {
     /** Width and height of a text (lines split at line feeds) in a font, or the widget's if 0. */
     public static native int[] textSize(int widget, int font, String text);
     public static native int fontHeight(int widget);
-    public static native int newFont(int pixelSize);
-    public static native void deleteFont(int font);
     public static native int newSelection(int model, int[] rows);
     public static native void deleteSelection(int selection);
     public static native int newIndexList(int model, int[] rows);
@@ -44,5 +42,4 @@ public final class ViewsProbe {
     /** Nanoseconds for painting every row with the view's delegate. */
     public static native long timePaintRows(int view);
     public static native void setLayoutDirection(int widget, boolean rightToLeft);
-    public static native void setWordWrap(int view, boolean on);
 }
