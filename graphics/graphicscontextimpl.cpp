@@ -854,7 +854,9 @@ void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, 
         for (int i = 0; i < count; ++i) {
             const Pixel* from = data + (qint64(offset) + qint64(first + i) * scanlength);
             Pixel* to = rows + qint64(i) * width;
-            if (forcedBits) orRow(to, from, width, Pixel(forcedBits));
+            if (forcedBits && sizeof(Pixel) == 4)
+                rows::withBits(reinterpret_cast<const quint32*>(from), reinterpret_cast<quint32*>(to), width, forcedBits);
+            else if (forcedBits) orRow(to, from, width, Pixel(forcedBits));
             else if (premultiply) rows::premultiply(reinterpret_cast<const QRgb*>(from), reinterpret_cast<QRgb*>(to), width);
             else std::memcpy(to, from, size_t(rowBytes));
         }

@@ -32,9 +32,11 @@ inline void store(uchar* out, quint32 v) { std::memcpy(out, &v, 4); }
 // Four pixels in 16-bit lanes, each channel times the pixel's alpha (the alpha kept).
 AVX2 inline __m256i premultipliedHalf(__m256i wide)
 {
+    // each pixel's alpha into its three colour lanes (a byte shuffle), 255 into its alpha lane
+    const __m256i spread = _mm256_setr_epi8(6, -1, 6, -1, 6, -1, -1, -1, 14, -1, 14, -1, 14, -1, -1, -1,
+                                            6, -1, 6, -1, 6, -1, -1, -1, 14, -1, 14, -1, 14, -1, -1, -1);
     const __m256i keepAlpha = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
-    __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, 0xFF), 0xFF);
-    alpha = _mm256_blend_epi16(alpha, keepAlpha, 0x88);
+    const __m256i alpha = _mm256_or_si256(_mm256_shuffle_epi8(wide, spread), keepAlpha);
     __m256i t = _mm256_mullo_epi16(wide, alpha);
     t = _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80));
     return _mm256_srli_epi16(t, 8);
@@ -205,6 +207,11 @@ void premultiply(const QRgb* in, QRgb* out, int count)
 {
     if (hasAvx2) return premultiplyAvx2(in, out, count);
     for (int i = 0; i < count; ++i) out[i] = qPremultiply(in[i]);
+}
+
+PIXEL_ROW void withBits(const quint32* in, quint32* out, int count, quint32 bits)
+{
+    for (int i = 0; i < count; ++i) out[i] = in[i] | bits;
 }
 
 PIXEL_ROW void recordToOpaque(const uchar* in, QRgb* out, int count)

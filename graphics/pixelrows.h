@@ -15,6 +15,9 @@ void recordToOpaque(const uchar* in, QRgb* out, int count);
 void recordToPremultiplied(const uchar* in, const uchar* alpha, QRgb* out, int count);
 void recordToPremultiplied(const uchar* in, uchar alpha, QRgb* out, int count);
 
+// Pixels copied with bits set in each (an opaque alpha forced).
+void withBits(const quint32* in, quint32* out, int count, quint32 bits);
+
 // Straight ARGB32 to premultiplied pixels, as Qt's conversion makes them.
 void premultiply(const QRgb* in, QRgb* out, int count);
 
