@@ -9,7 +9,6 @@ import java.util.function.IntConsumer;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
-import org.vantor.nuv.graphics.Point;
 import org.vantor.nuv.internal.qt.OS;
 
 /** Combo boxes: no current item until one is chosen, the line edit of editable ones, bulk items. */
@@ -122,10 +121,6 @@ class ComboBoxTest extends WithApplication {
         assertEquals("", ControlsProbe.lineEditText(edit));
         assertPoint(0, 0, OS.QComboBox_nuv_getSelection(combo));
         assertTrue(OS.QComboBox_nuv_getTextHeight(combo) > 0);
-    }
-
-    private static void assertPoint(int x, int y, Point p) {
-        assertArrayEquals(new int[] {x, y}, new int[] {p.x, p.y});
     }
 
     @Test

@@ -32,10 +32,6 @@ class ContainerTest extends WithApplication {
         processEvents();
     }
 
-    static void assertRect(int x, int y, int w, int h, Rectangle r) {
-        assertArrayEquals(new int[] {x, y, w, h}, new int[] {r.x, r.y, r.width, r.height}, r.toString());
-    }
-
     // ---- layouts ----
 
     @Test

@@ -6,7 +6,6 @@ import static org.vantor.nuv.test.Native.*;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
-import org.vantor.nuv.graphics.Point;
 import org.vantor.nuv.graphics.Rectangle;
 import org.vantor.nuv.internal.qt.OS;
 
@@ -27,10 +26,6 @@ class ItemViewTest extends WithApplication {
     @AfterEach
     void tearDown() {
         if (Probe.isAlive(view)) OS.QObject_delete(view);
-    }
-
-    private static void assertPoint(int x, int y, Point p) {
-        assertArrayEquals(new int[] {x, y}, new int[] {p.x, p.y}, p.toString());
     }
 
     @Test

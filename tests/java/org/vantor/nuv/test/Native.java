@@ -1,5 +1,6 @@
 package org.vantor.nuv.test;
 
+import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 import static org.junit.jupiter.api.Assertions.assertNotNull;
 import static org.junit.jupiter.api.Assertions.assertThrows;
@@ -8,6 +9,7 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 import java.io.File;
 import org.vantor.nuv.NUV;
 import org.vantor.nuv.graphics.Point;
+import org.vantor.nuv.graphics.Rectangle;
 import org.vantor.nuv.internal.qt.OS;
 
 /** Shared steps of the suites: one application per JVM, the loop, error expectations. */
@@ -45,6 +47,19 @@ public final class Native {
     public static void expectError(int code, Runnable call) {
         NUV.NativeError e = assertThrows(NUV.NativeError.class, call::run);
         assertEquals(code, e.code);
+    }
+
+    /** The point or rectangle has those values; a failure shows what it had. */
+    public static void assertPoint(int x, int y, Point p) {
+        assertArrayEquals(new int[] {x, y}, new int[] {p.x, p.y}, p.toString());
+    }
+
+    public static void assertRect(int x, int y, int w, int h, Rectangle r) {
+        assertArrayEquals(new int[] {x, y, w, h}, new int[] {r.x, r.y, r.width, r.height}, r.toString());
+    }
+
+    public static void assertRect(int x, int y, int w, int h, Rectangle r, String message) {
+        assertArrayEquals(new int[] {x, y, w, h}, new int[] {r.x, r.y, r.width, r.height}, message + ": " + r);
     }
 
     /** The suites on a real X server need Xvfb's display and xdotool. */

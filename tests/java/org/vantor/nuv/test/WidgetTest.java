@@ -12,7 +12,6 @@ import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.CsvSource;
 import org.junit.jupiter.params.provider.ValueSource;
 import org.vantor.nuv.graphics.Point;
-import org.vantor.nuv.graphics.Rectangle;
 import org.vantor.nuv.internal.qt.OS;
 
 /** The QWidget and QPaintDevice natives. */
@@ -30,14 +29,6 @@ class WidgetTest extends WithApplication {
     @AfterEach
     void tearDown() {
         if (Probe.isAlive(top)) OS.QObject_delete(top);
-    }
-
-    private static void assertRect(int x, int y, int w, int h, Rectangle r) {
-        assertArrayEquals(new int[] {x, y, w, h}, new int[] {r.x, r.y, r.width, r.height}, r.toString());
-    }
-
-    private static void assertPoint(int x, int y, Point p) {
-        assertArrayEquals(new int[] {x, y}, new int[] {p.x, p.y}, p.toString());
     }
 
     @Test
@@ -59,10 +50,6 @@ class WidgetTest extends WithApplication {
         OS.QWidget_resize(w, 0, 0);
         assertRect(0, 0, 0, 0, OS.QWidget_rect(w));
         assertPoint(0, 0, OS.QWidget_size(w));
-    }
-
-    private static void assertRect(int x, int y, int w, int h, Rectangle r, String message) {
-        assertArrayEquals(new int[] {x, y, w, h}, new int[] {r.x, r.y, r.width, r.height}, message + ": " + r);
     }
 
     @Test
