@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 #include "fuzz/fuzz_common.h"
@@ -29,13 +30,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     static const char* suffixes[] = {"", ".png", ".jpg", ".gif", ".bmp", ".ico", ".xpm", ".xbm", ".pbm", ".ppm",
                                      ".svg", ".tif", ".wbmp", ".webp"};
     fuzzing::Input in(bytes, size);
-    const QString name = path(suffixes[in.byte() % (sizeof suffixes / sizeof *suffixes)]);
+    const char* suffix = suffixes[in.byte() % (sizeof suffixes / sizeof *suffixes)];
+    const QString name = path(suffix);
     size_t n = in.left();
     const uint8_t* content = in.take(n);
     {
         QFile file(name);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) abort();
         file.write(reinterpret_cast<const char*>(content), qint64(n));
+    }
+    // Qt 5 has no allocation limit: a header that declares a huge image costs only memory
+    // and time (gigabytes filled), which the fuzzer would take for a hang. Qt's GIF reader
+    // fills the frames its headers declare already to answer size(), so GIF data is left to
+    // the decoding target and its own limits.
+    if ((n >= 4 && !memcmp(content, "GIF8", 4)) || !strcmp(suffix, ".gif")) {
+        QFile::remove(name);
+        return 0;
+    }
+    const QSize declared = QImageReader(name).size();
+    if (declared.isValid() && qint64(declared.width()) * declared.height() > 4 << 20) {
+        QFile::remove(name);
+        return 0;
     }
     QPixmap pixmap;
     if (pixmap.load(name, nullptr, Qt::AutoColor)) {
