@@ -25,6 +25,13 @@ using namespace Java::Arvel::bindings;
 
 namespace {
 
+// Java's icon code as Qt's enum; a code Qt does not have is no icon (a value outside the
+// enum is undefined behaviour in the conversion).
+QMessageBox::Icon messageIcon(jint icon)
+{
+    return icon >= QMessageBox::NoIcon && icon <= QMessageBox::Question ? QMessageBox::Icon(icon) : QMessageBox::NoIcon;
+}
+
 // Qt's widget dialogs, never the platform's: running dialogs are found by name, filtered and
 // driven through their widgets. The application asks for this too; a dialog's own option
 // also holds against a platform theme that decides per dialog.
@@ -112,7 +119,7 @@ JNIEXPORT jint OS_NATIVE(QMessageBox_1nuv_1exec)(JNIEnv* env, jclass, jint icon,
         // Bits that name no standard button would leave a box without buttons, which neither
         // Escape nor closing its window ends: they count as none, and Qt gives the box its OK.
         const int standard = (QMessageBox::LastButton << 1) - QMessageBox::FirstButton;
-        ModalDialog<QMessageBox> box(QMessageBox::Icon(icon), string(env, title), string(env, text),
+        ModalDialog<QMessageBox> box(messageIcon(icon), string(env, title), string(env, text),
                                      QMessageBox::StandardButtons(buttons & standard), dialogParent(parent), MessageBoxFlags);
         prepareMessageBox(box.get(), env, dialogID, modality, layoutDirection);
         return box.exec(env, jint(0), [](int code) { return jint(code); });
@@ -124,7 +131,7 @@ JNIEXPORT void OS_NATIVE(QMessageBox_1nuv_1execTimer)(JNIEnv* env, jclass, jint 
                                                       jint modality, jint iconPixmap)
 {
     toolkit(env, [&] {
-        ModalDialog<QMessageBox> box(QMessageBox::Icon(icon), string(env, title), string(env, text),
+        ModalDialog<QMessageBox> box(messageIcon(icon), string(env, title), string(env, text),
                                      QMessageBox::NoButton, dialogParent(parent), MessageBoxFlags);
         box->setStandardButtons(QMessageBox::NoButton);
         prepareMessageBox(box.get(), env, dialogID, modality, layoutDirection);

@@ -28,7 +28,13 @@ ListModel* model(jint handle)
     return m;
 }
 
-const QPixmap* image(jint handle) { return optional<QPixmap>(handle); }
+// A row keeps the pixmap's handle, not its address, since Java may delete the pixmap while the
+// row shows it; a handle that names no pixmap now is refused here (0 is no image).
+jint image(jint handle)
+{
+    optional<QPixmap>(handle);
+    return handle;
+}
 
 // A missing row: getters report it, void setters do nothing.
 int existingRow(const ListModel* m, int row)
@@ -38,9 +44,10 @@ int existingRow(const ListModel* m, int row)
 }
 
 // The pixmaps of a list-box append: as many as the array has, up to the count; each handle
-// resolved through the table (0 or a handle that names no pixmap is no image).
+// checked against the table (0 or a handle that names no pixmap is no image) and kept as the
+// handle, which the row resolves at each read.
 struct ImageArray {
-    std::unique_ptr<const QPixmap*[]> images;
+    ListModel::Images images;
     int count = 0;
 };
 ImageArray imageArray(JNIEnv* env, jintArray imageHandles, jint count)
@@ -49,8 +56,11 @@ ImageArray imageArray(JNIEnv* env, jintArray imageHandles, jint count)
     IntElements elements(env, imageHandles, JNI_ABORT);
     if (elements.failed()) throw std::bad_alloc();
     result.count = std::max(0, std::min<jint>(count, elements.size()));
-    result.images.reset(new const QPixmap*[size_t(result.count)]());
-    for (int i = 0; i < result.count; ++i) result.images[size_t(i)] = handles::find<QPixmap>(elements.data()[i]);
+    result.images.reset(new jint[size_t(result.count)]());
+    for (int i = 0; i < result.count; ++i) {
+        const jint handle = elements.data()[i];
+        result.images[size_t(i)] = handles::find<QPixmap>(handle) ? handle : 0;
+    }
     return result;
 }
 
@@ -97,8 +107,8 @@ JNIEXPORT void OS_NATIVE(ListModel_1append__ILjava_lang_String_2_3IILjava_lang_S
         ImageArray headings = imageArray(env, headingImages, headingCount);
         const QString heading = string(env, headingText);
         const QString detail = string(env, detailText);
-        // the model takes both arrays over, and frees them when it adds no row
-        target->appendItem(detail, details.images.release(), details.count, heading, headings.images.release(),
+        // the model takes both arrays over
+        target->appendItem(detail, std::move(details.images), details.count, heading, std::move(headings.images),
                            headings.count);
     });
 }
@@ -117,7 +127,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1insert__ILjava_lang_String_2II)(JNIEnv* env,
 {
     toolkit(env, [&] {
         ListModel* target = model(m);
-        const QPixmap* pixmap = image(imageHandle);
+        const jint pixmap = image(imageHandle);
         if (row >= 0 && row <= target->rowCount()) target->insertItem(row, string(env, text), pixmap);
     });
 }
@@ -136,7 +146,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1setItem__IILjava_lang_String_2I)(JNIEnv* env
 {
     toolkit(env, [&] {
         ListModel* target = model(m);
-        const QPixmap* pixmap = image(imageHandle);
+        const jint pixmap = image(imageHandle);
         if (target->hasRow(row)) target->setItem(row, string(env, text), pixmap);
     });
 }

@@ -7,7 +7,9 @@
 #include <QLayout>
 #include <QPalette>
 #include <QWidget>
+#include <climits>
 #include <stdexcept>
+
 
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/javavalues.h"
@@ -19,6 +21,14 @@ using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
 
 namespace {
+
+// Java's x, y, width and height as a rectangle: QRect(x, y, w, h) computes its far edge as
+// x + w - 1 in int, which overflows for extreme values; the edge stays at the int range.
+QRect rectOf(int x, int y, int width, int height)
+{
+    const auto edge = [](qint64 v) { return int(qBound<qint64>(INT_MIN, v, INT_MAX)); };
+    return QRect(QPoint(x, y), QPoint(edge(qint64(x) + width - 1), edge(qint64(y) + height - 1)));
+}
 
 QWidget* widget(jint handle) { return handles::get<QWidget>(handle); }
 
@@ -135,7 +145,7 @@ JNIEXPORT void OS_NATIVE(QWidget_1update__I)(JNIEnv* env, jclass, jint w)
 
 JNIEXPORT void OS_NATIVE(QWidget_1update__IIIII)(JNIEnv* env, jclass, jint w, jint x, jint y, jint width, jint height)
 {
-    toolkit(env, [&] { widget(w)->update(QRect(x, y, width, height)); });
+    toolkit(env, [&] { widget(w)->update(rectOf(x, y, width, height)); });
 }
 
 JNIEXPORT void OS_NATIVE(QWidget_1updateGeometry)(JNIEnv* env, jclass, jint w)
@@ -189,7 +199,7 @@ JNIEXPORT jobject OS_NATIVE(QWidget_1geometry)(JNIEnv* env, jclass, jint w)
 
 JNIEXPORT void OS_NATIVE(QWidget_1setGeometry)(JNIEnv* env, jclass, jint w, jint x, jint y, jint width, jint height)
 {
-    toolkit(env, [&] { widget(w)->setGeometry(QRect(x, y, width, height)); });
+    toolkit(env, [&] { widget(w)->setGeometry(rectOf(x, y, width, height)); });
 }
 
 JNIEXPORT jobject OS_NATIVE(QWidget_1frameGeometry)(JNIEnv* env, jclass, jint w)
@@ -291,7 +301,7 @@ JNIEXPORT jobject OS_NATIVE(QWidget_1mapTo)(JNIEnv* env, jclass, jint w, jint pa
 
 JNIEXPORT void OS_NATIVE(QWidget_1scroll)(JNIEnv* env, jclass, jint w, jint dx, jint dy, jint x, jint y, jint width, jint height)
 {
-    toolkit(env, [&] { widget(w)->scroll(dx, dy, QRect(x, y, width, height)); });
+    toolkit(env, [&] { widget(w)->scroll(dx, dy, rectOf(x, y, width, height)); });
 }
 
 // ---- focus, mouse and window ----

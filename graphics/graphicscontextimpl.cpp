@@ -818,12 +818,14 @@ QImage GraphicsContextImpl::doTransform(const QImage& image, int manipulation)
 
 // The 32-bit and 16-bit arrays: rows at offset + i * scanlength (backwards for a scan length
 // of 0 or less), checked against the array before a pixel is read. A forward scan that needs
-// no rewriting is drawn straight from the array. Otherwise the rows are rewritten in display
-// order: ARGB premultiplied for the raster engine (Qt then blends them with its fast routine
-// instead of converting span by span), opaque ARGB with alpha forced (Qt copies RGB32's undefined alpha byte as it
-// is). Where the raster engine paints, the painter only translates by whole pixels and
-// nothing is rotated or flipped, this happens in strips that stay in the cache, each drawn as it is made: every pixel is
-// still drawn once, with the same result.
+// no rewriting is drawn straight from the array; straight ARGB too where the raster engine
+// paints at whole pixels, unrotated, since its blend premultiplies span by span as it reads
+// (one pass over the ints). Otherwise the rows are rewritten in display order: ARGB
+// premultiplied for the raster engine (Qt then blends them with its fast routine), opaque
+// ARGB with alpha forced (Qt copies RGB32's undefined alpha byte as it is). Where the raster
+// engine paints, the painter only translates by whole pixels and nothing is rotated or
+// flipped, this happens in strips that stay in the cache, each drawn as it is made: every
+// pixel is still drawn once, with the same result.
 template<class Pixel>
 void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, int scanlength,
                                      int x, int y, int width, int height, QImage::Format format,
@@ -839,7 +841,13 @@ void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, 
     const qint64 stride = height == 1 ? rowBytes : qint64(scanlength) * qint64(sizeof(Pixel));
     // Other engines (a command buffer's picture) record what they are given: it stays as it was.
     const bool raster = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
-    const bool premultiply = raster && sizeof(Pixel) == 4 && format == QImage::Format_ARGB32;
+    const QTransform& world = painter->transform();
+    const bool inStrips = raster && manipulation == 0 && world.type() <= QTransform::TxTranslate
+                          && world.dx() == std::floor(world.dx()) && world.dy() == std::floor(world.dy());
+    // Drawn as it is, Qt's blend premultiplies straight ARGB in its own span fetch: one pass
+    // over the ints. Rows that are rewritten anyway are premultiplied on the way.
+    const bool premultiply = raster && sizeof(Pixel) == 4 && format == QImage::Format_ARGB32
+                             && !(scanlength > 0 && inStrips);
     if (scanlength > 0 && !forcedBits && !premultiply && stride <= INT_MAX) {
         assertReadable(data + offset, stride * (height - 1) + rowBytes);
         const QImage image(reinterpret_cast<const uchar*>(data + offset), width, height, int(stride), format);
@@ -861,9 +869,6 @@ void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, 
             else std::memcpy(to, from, size_t(rowBytes));
         }
     };
-    const QTransform& world = painter->transform();
-    const bool inStrips = raster && manipulation == 0 && world.type() <= QTransform::TxTranslate
-                          && world.dx() == std::floor(world.dx()) && world.dy() == std::floor(world.dy());
     const qint64 stripRows = inStrips ? std::clamp<qint64>(StripBytes / rowBytes, 1, height) : height;
     std::unique_ptr<Pixel[]> temporary;
     Pixel* rows = scratch<Pixel>(size_t(width) * size_t(stripRows), temporary);

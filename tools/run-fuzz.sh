@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs clang's fuzzer runtime, builds the libFuzzer targets (image decoding, image-record
-# conversion) and runs each for ${FUZZ_SECONDS:-300} seconds. Exits non-zero on a finding.
+# Installs clang's fuzzer runtime, builds every libFuzzer target (fuzz/CMakeLists.txt) and runs
+# each for ${FUZZ_RUNS} executions (default 1000000) or, when FUZZ_SECONDS is set, for that
+# long; two at a time. Each starts from its seeds in fuzz/seeds/NAME (the small corpus kept in
+# the repository) and grows its own corpus in the build folder. Exits non-zero on a finding:
+# the log is build-fuzz/fuzz-NAME.log, the input next to it (crash-*, oom-*, timeout-*).
+# Names as arguments run only those targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -11,10 +15,24 @@ done
 build=${ARVEL_BUILD_DIR:-build-fuzz}
 ARVEL_BUILD_DIR=$build tools/build.sh -DARVEL_FUZZ=ON
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp QT_QPA_PLATFORM=offscreen
-seconds=${FUZZ_SECONDS:-300}
-mkdir -p "$build/fuzz/corpus-decode" "$build/fuzz/corpus-records"
-"$build/fuzz/fuzz-decode" -max_total_time="$seconds" -rss_limit_mb=6144 \
-  "$build/fuzz/corpus-decode" fuzz/seeds/decode 2>"$build/fuzz-decode.log"
-"$build/fuzz/fuzz-records" -max_total_time="$seconds" \
-  "$build/fuzz/corpus-records" fuzz/seeds/records 2>"$build/fuzz-records.log"
-grep -H "^Done" "$build/fuzz-decode.log" "$build/fuzz-records.log"
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(decode records pixmap clipboard drawrgb listbox timeedit)
+if [ -n "${FUZZ_SECONDS:-}" ]; then limit=(-max_total_time="$FUZZ_SECONDS"); else limit=(-runs="${FUZZ_RUNS:-1000000}"); fi
+run() {
+  local t=$1 seeds=("$PWD/fuzz/seeds/$t")
+  [ "$t" = pixmap ] && seeds+=("$PWD/fuzz/seeds/decode")   # image files: the decoder's seeds serve both
+  mkdir -p "$build/fuzz/corpus-$t"
+  (cd "$build" && "fuzz/fuzz-$t" "${limit[@]}" -rss_limit_mb=6144 -artifact_prefix="fuzz-$t-" \
+      "fuzz/corpus-$t" "${seeds[@]}" 2>"fuzz-$t.log")
+}
+failed=0 pids=() names=()
+for t in "${targets[@]}"; do
+  run "$t" & pids+=($!) names+=("$t")
+  if [ ${#pids[@]} -eq 2 ]; then
+    wait "${pids[0]}" || { echo "fuzz-${names[0]}: finding, see $build/fuzz-${names[0]}.log"; failed=1; }
+    pids=("${pids[1]}") names=("${names[1]}")
+  fi
+done
+for i in "${!pids[@]}"; do wait "${pids[$i]}" || { echo "fuzz-${names[$i]}: finding, see $build/fuzz-${names[$i]}.log"; failed=1; }; done
+for t in "${targets[@]}"; do grep -H "^Done" "$build/fuzz-$t.log" || true; done
+exit $failed

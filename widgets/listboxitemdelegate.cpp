@@ -114,12 +114,12 @@ void ListBoxItemDelegate::computeSizes(const QModelIndex& index, const QStyleOpt
 
     const int headingColumns = listModel->headingImageCount();
     *headingImages = (s & HeadingImagesStyle) && headingColumns > 0
-        ? imageRowSize(headingColumns, listModel->headingImageWidth(0), listModel->headingImages(row),
+        ? imageRowSize(headingColumns, listModel->headingImageWidth(0), listModel->headingImages(row).constData(),
                        std::min(listModel->headingImageCount(row), headingColumns), m)
         : Absent;
     const int detailColumns = listModel->detailImageCount();
     *detailImages = (s & DetailImagesStyle) && detailColumns > 0
-        ? imageRowSize(detailColumns, listModel->detailImageWidth(0), listModel->detailImages(row),
+        ? imageRowSize(detailColumns, listModel->detailImageWidth(0), listModel->detailImages(row).constData(),
                        std::min(listModel->detailImageCount(row), detailColumns), m)
         : Absent;
 
@@ -424,11 +424,11 @@ void ListBoxItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         if (check.isValid()) drawCheck(painter, opt, check, Qt::CheckState(checkState));
         const int headingCount = std::min(listModel->headingImageCount(row), listModel->headingImageCount());
         if ((s & HeadingImagesStyle) && headingCount > 0)
-            drawImages(painter, opt, headingImages, listModel->headingImages(row), listModel->headingImageWidth(0),
+            drawImages(painter, opt, headingImages, listModel->headingImages(row).constData(), listModel->headingImageWidth(0),
                        headingCount);
         const int detailCount = std::min(listModel->detailImageCount(row), listModel->detailImageCount());
         if ((s & DetailImagesStyle) && detailCount > 0)
-            drawImages(painter, opt, detailImages, listModel->detailImages(row), listModel->detailImageWidth(0),
+            drawImages(painter, opt, detailImages, listModel->detailImages(row).constData(), listModel->detailImageWidth(0),
                        detailCount);
         if (detailText.isValid()) {
             drawDisplay(painter, opt, detailText, listModel->data(index, Qt::DisplayRole).toString());

@@ -2,15 +2,16 @@
 #define ARVEL_LISTITEMS_H
 
 // The rows of the library's list model: a text with a check state, optionally an image, or
-// the two-part row of a list box. Images belong to Java; rows only point at them.
+// the two-part row of a list box. Images belong to Java, which may delete them while a row
+// shows them: rows keep the pixmaps' handles and resolve them at each read, so a deleted
+// pixmap reads as no image.
 
+#include <QPixmap>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
 
 #include "runtime/handles.h"
-
-class QPixmap;
 
 namespace Java { namespace Arvel {
 
@@ -34,19 +35,19 @@ private:
 class ARVEL_EXPORT ListViewItem : public ListItem
 {
 public:
-    ListViewItem(const QString& text, const QPixmap* image) : ListItem(text), itemImage(image) {}
-    const QPixmap* image() const override { return itemImage; }
-    void setImage(const QPixmap* image) { itemImage = image; }
+    ListViewItem(const QString& text, jint imageHandle) : ListItem(text), imageHandle(imageHandle) {}
+    const QPixmap* image() const override { return handles::find<QPixmap>(imageHandle); }
+    void setImage(jint handle) { imageHandle = handle; }
 
 private:
-    const QPixmap* itemImage;
+    jint imageHandle;
 };
 
-// Takes over both pointer arrays (never the pixmaps they point at).
+// Takes over both handle arrays (never the pixmaps they name).
 class ARVEL_EXPORT ListBoxItem : public ListItem
 {
 public:
-    using Images = std::unique_ptr<const QPixmap*[]>;
+    using Images = std::unique_ptr<jint[]>;
     ListBoxItem(const QString& detailText, Images detailImages, int detailImageCount,
                 const QString& headingText, Images headingImages, int headingImageCount)
         : ListItem(detailText), details(std::move(detailImages)), heading(headingText),
@@ -57,10 +58,11 @@ public:
         headingCount = headings ? qMax(0, headingImageCount) : 0;
     }
 
-    const QPixmap* const* detailImages() const { return details.get(); }
+    // null for a column without image and for a pixmap Java has deleted
+    const QPixmap* detailImage(int i) const { return handles::find<QPixmap>(details[size_t(i)]); }
     int detailImageCount() const { return detailCount; }
     const QString& headingText() const { return heading; }
-    const QPixmap* const* headingImages() const { return headings.get(); }
+    const QPixmap* headingImage(int i) const { return handles::find<QPixmap>(headings[size_t(i)]); }
     int headingImageCount() const { return headingCount; }
 
 private:

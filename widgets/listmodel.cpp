@@ -79,12 +79,27 @@ Qt::ItemFlags ListModel::flags(const QModelIndex& index) const
     }
 }
 
-void ListModel::appendItem(const QString&, const QPixmap** detailImages, int, const QString&,
-                           const QPixmap** headingImages, int)
+void ListModel::appendItem(const QString&, Images, int, const QString&, Images, int)
 {
     // Not a list box: no row, and the arrays handed over are not kept.
-    delete[] detailImages;
-    delete[] headingImages;
+}
+
+static ListModel::Images handlesOf(const QPixmap** pixmaps, int& count)
+{
+    std::unique_ptr<const QPixmap*[]> owned(pixmaps);
+    count = owned ? qMax(0, count) : 0;
+    if (!owned) return nullptr;
+    ListModel::Images result(new jint[size_t(count)]());
+    for (int i = 0; i < count; ++i) result[size_t(i)] = handles::of(owned[size_t(i)]);
+    return result;
+}
+
+void ListModel::appendItem(const QString& detailText, const QPixmap** detailImages, int detailImageCount,
+                           const QString& headingText, const QPixmap** headingImages, int headingImageCount)
+{
+    Images details = handlesOf(detailImages, detailImageCount);
+    Images headings = handlesOf(headingImages, headingImageCount);
+    appendItem(detailText, std::move(details), detailImageCount, headingText, std::move(headings), headingImageCount);
 }
 
 QWidget* ListModel::view() const
@@ -116,12 +131,12 @@ ListItem* ListModel::createItem(const QString& text)
     return new ListItem(text);
 }
 
-ListItem* ListModel::createItem(const QString&, const QPixmap*)
+ListItem* ListModel::createItem(const QString&, jint)
 {
     return nullptr;
 }
 
-ListItem* ListModel::createItem(const QString&, const QPixmap**, int, const QString&, const QPixmap**, int)
+ListItem* ListModel::createItem(const QString&, Images&&, int, const QString&, Images&&, int)
 {
     return nullptr;
 }
@@ -140,7 +155,7 @@ void ListModel::appendItem(const QString& text)
     appendOwned(items, items.size(), createItem(text));
 }
 
-void ListModel::appendItem(const QString& text, const QPixmap* image)
+void ListModel::appendItem(const QString& text, jint image)
 {
     appendOwned(items, items.size(), createItem(text, image));
 }
@@ -151,7 +166,7 @@ void ListModel::insertItem(int row, const QString& text)
     appendOwned(items, row, createItem(text));
 }
 
-void ListModel::insertItem(int row, const QString& text, const QPixmap* image)
+void ListModel::insertItem(int row, const QString& text, jint image)
 {
     if (row < 0 || row > items.size()) throw std::out_of_range("row");
     appendOwned(items, row, createItem(text, image));
@@ -162,7 +177,7 @@ void ListModel::setItem(int row, const QString& text)
     items.at(row)->setText(text);
 }
 
-void ListModel::setItem(int row, const QString& text, const QPixmap* image)
+void ListModel::setItem(int row, const QString& text, jint image)
 {
     ListItem* item = items.at(row);
     item->setText(text);
@@ -273,22 +288,22 @@ void ListModel::emitLayoutChanged()
 
 ListItem* ListViewModel::createItem(const QString& text)
 {
-    return new ListViewItem(text, nullptr);
+    return new ListViewItem(text, 0);
 }
 
-ListItem* ListViewModel::createItem(const QString& text, const QPixmap* image)
+ListItem* ListViewModel::createItem(const QString& text, jint image)
 {
     return new ListViewItem(text, image);
 }
 
 // ---- ListBoxModel ----
 
-ListItem* ListBoxModel::createItem(const QString& detailText, const QPixmap** detailImages, int detailImageCount,
-                                   const QString& headingText, const QPixmap** headingImages, int headingImageCount)
+ListItem* ListBoxModel::createItem(const QString& detailText, Images&& detailImages, int detailImageCount,
+                                   const QString& headingText, Images&& headingImages, int headingImageCount)
 {
-    // The allocation comes before the arrays are wrapped: when it fails they stay the caller's.
-    return new ListBoxItem(detailText, Images(detailImages), detailImageCount, headingText,
-                           Images(headingImages), headingImageCount);
+    // The allocation comes before the arrays are moved: when it fails they stay the caller's.
+    return new ListBoxItem(detailText, std::move(detailImages), detailImageCount, headingText,
+                           std::move(headingImages), headingImageCount);
 }
 
 namespace {
@@ -300,24 +315,21 @@ void growColumns(std::vector<int>& widths, int& columns, int count)
     columns = count;
 }
 
-void widenColumns(std::vector<int>& widths, const QPixmap* const* images, int count)
+void widenColumns(std::vector<int>& widths, const ListBoxModel::ImageRow& images)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < images.size(); ++i)
         if (images[i]) widths[size_t(i)] = qMax(widths[size_t(i)], images[i]->width());
 }
 }
 
-void ListBoxModel::appendItem(const QString& detailText, const QPixmap** detailImages, int detailImageCount,
-                              const QString& headingText, const QPixmap** headingImages, int headingImageCount)
+void ListBoxModel::appendItem(const QString& detailText, Images details, int detailImageCount,
+                              const QString& headingText, Images headings, int headingImageCount)
 {
-    Images details(detailImages), headings(headingImages);   // ours until the item takes them
     detailImageCount = details ? qMax(0, detailImageCount) : 0;
     headingImageCount = headings ? qMax(0, headingImageCount) : 0;
-    std::unique_ptr<ListItem> item(createItem(detailText, details.get(), detailImageCount, headingText,
-                                              headings.get(), headingImageCount));
+    std::unique_ptr<ListItem> item(createItem(detailText, std::move(details), detailImageCount, headingText,
+                                              std::move(headings), headingImageCount));
     if (!item) return;
-    details.release();
-    headings.release();
     items.append(item.get());
     auto* row = static_cast<ListBoxItem*>(item.release());
     const int newRow = items.size() - 1;
@@ -333,9 +345,9 @@ void ListBoxModel::appendItem(const QString& detailText, const QPixmap** detailI
         if (w > headingTextWidth) { headingTextWidth = w; maxHeadingTextRow = newRow; }
     }
     growColumns(detailColumnWidths, detailColumns, row->detailImageCount());
-    widenColumns(detailColumnWidths, row->detailImages(), row->detailImageCount());
+    widenColumns(detailColumnWidths, detailImages(newRow));
     growColumns(headingColumnWidths, headingColumns, row->headingImageCount());
-    widenColumns(headingColumnWidths, row->headingImages(), row->headingImageCount());
+    widenColumns(headingColumnWidths, headingImages(newRow));
 }
 
 void ListBoxModel::resetCaches()
@@ -367,16 +379,20 @@ const QString& ListBoxModel::headingText(int row) const
     return item ? item->headingText() : none;
 }
 
-const QPixmap* const* ListBoxModel::detailImages(int row) const
+ListBoxModel::ImageRow ListBoxModel::detailImages(int row) const
 {
-    const ListBoxItem* item = listBoxItem(row);
-    return item ? item->detailImages() : nullptr;
+    ImageRow images;
+    if (const ListBoxItem* item = listBoxItem(row))
+        for (int i = 0; i < item->detailImageCount(); ++i) images.append(item->detailImage(i));
+    return images;
 }
 
-const QPixmap* const* ListBoxModel::headingImages(int row) const
+ListBoxModel::ImageRow ListBoxModel::headingImages(int row) const
 {
-    const ListBoxItem* item = listBoxItem(row);
-    return item ? item->headingImages() : nullptr;
+    ImageRow images;
+    if (const ListBoxItem* item = listBoxItem(row))
+        for (int i = 0; i < item->headingImageCount(); ++i) images.append(item->headingImage(i));
+    return images;
 }
 
 int ListBoxModel::detailImageCount(int row) const

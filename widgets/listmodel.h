@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPoint>
 #include <QSize>
+#include <QVarLengthArray>
 #include <QVector>
 #include <jni.h>
 #include <vector>
@@ -38,16 +39,23 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The list-box append; it takes over both arrays, and frees them when it adds no row.
-    virtual void appendItem(const QString& detailText, const QPixmap** detailImages, int detailImageCount,
-                            const QString& headingText, const QPixmap** headingImages, int headingImageCount);
+    // Rows name their pixmaps by handle (0 for none), resolved at each read.
+    using Images = ListBoxItem::Images;
+
+    // The list-box append; it takes over both handle arrays.
+    virtual void appendItem(const QString& detailText, Images detailImages, int detailImageCount,
+                            const QString& headingText, Images headingImages, int headingImageCount);
+    // The same for C++ callers with pixmaps: takes over both pointer arrays and names each
+    // pixmap by its handle (registered on first sight).
+    void appendItem(const QString& detailText, const QPixmap** detailImages, int detailImageCount,
+                    const QString& headingText, const QPixmap** headingImages, int headingImageCount);
     virtual int itemHeight();
     virtual void clearList();
     virtual ListItem* createItem(const QString& text);
-    virtual ListItem* createItem(const QString& text, const QPixmap* image);
+    virtual ListItem* createItem(const QString& text, jint image);
     // takes over both arrays when it returns an item
-    virtual ListItem* createItem(const QString& detailText, const QPixmap** detailImages, int detailImageCount,
-                                 const QString& headingText, const QPixmap** headingImages, int headingImageCount);
+    virtual ListItem* createItem(const QString& detailText, Images&& detailImages, int detailImageCount,
+                                 const QString& headingText, Images&& headingImages, int headingImageCount);
 
     int type() const { return listType; }
     int style() const { return listStyle; }
@@ -57,11 +65,11 @@ public:
     // Rows are checked by the callers (the natives), which report a missing row.
     const QString& itemString(int row) const { return items.at(row)->text(); }
     void appendItem(const QString& text);
-    void appendItem(const QString& text, const QPixmap* image);
+    void appendItem(const QString& text, jint image);
     void insertItem(int row, const QString& text);
-    void insertItem(int row, const QString& text, const QPixmap* image);
+    void insertItem(int row, const QString& text, jint image);
     void setItem(int row, const QString& text);
-    void setItem(int row, const QString& text, const QPixmap* image);
+    void setItem(int row, const QString& text, jint image);
     void remove(int row);
     int insertPosition(const QString& text, bool ascending) const;
     int indexOf(const QString& text, int start) const;
@@ -97,7 +105,7 @@ public:
     using ListModel::ListModel;
     using ListModel::createItem;
     ListItem* createItem(const QString& text) override;
-    ListItem* createItem(const QString& text, const QPixmap* image) override;
+    ListItem* createItem(const QString& text, jint image) override;
 };
 
 class ARVEL_EXPORT ListBoxModel : public ListModel
@@ -107,16 +115,18 @@ public:
 
     using ListModel::appendItem;
     using ListModel::createItem;
-    void appendItem(const QString& detailText, const QPixmap** detailImages, int detailImageCount,
-                    const QString& headingText, const QPixmap** headingImages, int headingImageCount) override;
+    void appendItem(const QString& detailText, Images detailImages, int detailImageCount,
+                    const QString& headingText, Images headingImages, int headingImageCount) override;
     void clearList() override;
-    ListItem* createItem(const QString& detailText, const QPixmap** detailImages, int detailImageCount,
-                         const QString& headingText, const QPixmap** headingImages, int headingImageCount) override;
+    ListItem* createItem(const QString& detailText, Images&& detailImages, int detailImageCount,
+                         const QString& headingText, Images&& headingImages, int headingImageCount) override;
 
-    // Per row; a row that is no list-box row has no images and an empty heading.
+    // Per row; a row that is no list-box row has no images and an empty heading. The images
+    // are resolved now: null for a column without image or a pixmap Java has deleted.
+    using ImageRow = QVarLengthArray<const QPixmap*, 8>;
     const QString& headingText(int row) const;
-    const QPixmap* const* detailImages(int row) const;
-    const QPixmap* const* headingImages(int row) const;
+    ImageRow detailImages(int row) const;
+    ImageRow headingImages(int row) const;
     int detailImageCount(int row) const;
     int headingImageCount(int row) const;
 

@@ -72,8 +72,10 @@ void QOffsetTimeEdit::showSign()
 void QOffsetTimeEdit::stepBy(int steps)
 {
     const int index = currentSectionIndex();
-    int h, m, s;
-    getHMS(h, m, s);
+    int hours, minutes, seconds;
+    getHMS(hours, minutes, seconds);
+    // the stepped part in 64 bits: a large step of a large offset's part overflows an int
+    qint64 h = hours, m = minutes, s = seconds;
     qint64 change = 0;
     switch (index) {
     case 0: h += steps; change = qint64(steps) * 3600; break;
@@ -92,7 +94,7 @@ void QOffsetTimeEdit::stepBy(int steps)
         // The magnitudes of the stepped parts would be wrong where the parts differ in sign:
         // an hour down from 00:30:00 would give -01:30:00 instead of -00:30:00.
         if (flipped) setTotal(qAbs(next));
-        else setOffset(h, m, s);
+        else setTotal(s + m * 60 + h * 3600);
     }
     QDateTimeEdit::stepBy(0);
     if (flipped) showSign();

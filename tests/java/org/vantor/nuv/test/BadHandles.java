@@ -25,6 +25,12 @@ final class BadHandles {
         }
     }
 
+    /** Every call refuses every handle with error(1). */
+    static void refuse(IntConsumer[] calls, int... handles) {
+        for (IntConsumer call : calls)
+            for (int h : handles) Native.expectError(1, () -> call.accept(h));
+    }
+
     private static int pendingValue(long outcome, String method, int handle) {
         assertEquals(1L, outcome >>> 32, method + "(" + handle + ") reports a failure");
         return (int) outcome;

@@ -338,8 +338,8 @@ class ContainerTest extends WithApplication {
         };
         IntConsumer[] frameCalls = {h -> OS.QFrame_setFrameStyle(h, 1), h -> OS.QFrame_setLineWidth(h, 1)};
         for (int bad : new int[] {0, -1, 0x7654321, dead, timer, OS.QApplication_nuv_font_new()}) {
-            for (IntConsumer call : calls) expectError(1, () -> call.accept(bad));
-            for (IntConsumer call : frameCalls) expectError(1, () -> call.accept(bad));
+            BadHandles.refuse(calls, bad);
+            BadHandles.refuse(frameCalls, bad);
         }
         for (int bad : new int[] {-1, 0x7654321, dead, timer}) {
             expectError(1, () -> OS.QVBoxLayout_new(bad));
@@ -347,6 +347,6 @@ class ContainerTest extends WithApplication {
             expectError(1, () -> OS.QScrollArea_new(bad));
         }
         // a frame is a widget but no layout, scroll area or main window
-        for (IntConsumer call : calls) expectError(1, () -> call.accept(frame));
+        BadHandles.refuse(calls, frame);
     }
 }

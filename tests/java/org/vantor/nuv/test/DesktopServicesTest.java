@@ -81,7 +81,7 @@ class DesktopServicesTest extends WithApplication {
         };
         int live = OS.QSystemTrayIcon_new(0);
         for (int bad : new int[] {0, 0x1234567, -9, dead, widget}) {
-            for (IntConsumer call : calls) expectError(1, () -> call.accept(bad));
+            BadHandles.refuse(calls, bad);
             expectError(1, () -> OS.QSystemTrayIcon_setIcon(live, bad == widget ? tray : bad));
             if (bad != 0 && bad != widget) expectError(1, () -> OS.QSystemTrayIcon_new(bad));
         }

@@ -227,8 +227,7 @@ class LineEditTest extends WithApplication {
             h -> OS.QLineEdit_nuv_preferredClientSize(h), h -> OS.QValidator_validate(h, "x"),
             h -> OS.QValidator_validate(h, ""),
         };
-        for (int bad : new int[] {0, -1, 0x7654321, dead, textEdit, OS.QApplication_nuv_font_new()})
-            for (IntConsumer call : calls) expectError(1, () -> call.accept(bad));
+        BadHandles.refuse(calls, 0, -1, 0x7654321, dead, textEdit, OS.QApplication_nuv_font_new());
         for (int bad : new int[] {-1, 0x7654321, dead, OS.QApplication_nuv_font_new()}) {
             expectError(1, () -> OS.QRegExpValidator_new(bad, "x"));
             expectError(1, () -> OS.QLineEdit_setValidator(edit, bad));

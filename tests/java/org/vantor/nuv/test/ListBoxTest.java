@@ -333,6 +333,58 @@ class ListBoxTest extends WithApplication {
         }
     }
 
+    /** Java may delete a pixmap while a row shows it: the row then reads as one without that image. */
+    @Test
+    void pixmapsDeletedWhileRowsShowThemReadAsNoImage() {
+        var graphics = new Object() {
+            int image(int rgb) { return org.vantor.nuv.internal.qt.graphics.OS.image_create(20, 12, 0xff000000 | rgb); }
+            int pixmap(int image) { return org.vantor.nuv.internal.qt.graphics.OS.image_getPixmapHandle(image); }
+            void dispose(int image) { org.vantor.nuv.internal.qt.graphics.OS.image_dispose(image); }
+        };
+        // list box: heading and detail images disposed on the graphics side
+        listBox(HEADING | HEADING_IMAGES | DETAIL_IMAGES);
+        int red = graphics.image(RED), blue = graphics.image(BLUE);
+        append("detail", new int[] {graphics.pixmap(blue)}, "Heading", new int[] {graphics.pixmap(red)});
+        Point measured = hint(0);
+        int[] g = show();
+        Rectangle all = new Rectangle(0, 0, g[0], g[1]);
+        assertNotNull(box(g, RED, all));
+        assertNotNull(box(g, BLUE, all));
+        graphics.dispose(red);
+        graphics.dispose(blue);
+        assertEquals(measured.x, hint(0).x, "the image columns keep their widths");
+        g = show();
+        assertNull(box(g, RED, all), "no heading image");
+        assertNull(box(g, BLUE, all), "no detail image");
+        assertEquals("QString:detail", ViewsProbe.data(model, 0, 0, 0));
+
+        // list-view rows: one pixmap deleted with QPixmap_delete, one disposed with its image
+        int list = OS.QListView_new();
+        OS.QWidget_resize(list, 200, 100);
+        int rows = OS.ListModel_new(0, list, 4);
+        OS.QAbstractItemView_setModel(list, rows);
+        int own = OS.QPixmap_new(), green = graphics.image(GREEN);
+        OS.ListModel_beginInsertRows(rows, 0, 0, 1);
+        OS.ListModel_append(rows, "own", own);
+        OS.ListModel_append(rows, "green", graphics.pixmap(green));
+        OS.ListModel_endInsertRows(rows);
+        assertEquals("QPixmap:20x12:00ff00", ViewsProbe.data(rows, 1, 0, 1));
+        assertNotEquals("invalid", ViewsProbe.data(rows, 0, 0, 1));
+        OS.QWidget_setVisible(list, true);
+        for (int i = 0; i < 5; i++) processEvents();
+        assertNotNull(box(ViewsProbe.grab(ViewsProbe.viewport(list)), GREEN, all));
+        OS.QPixmap_delete(own);
+        graphics.dispose(green);
+        for (int row = 0; row < 2; row++) {
+            assertEquals("invalid", ViewsProbe.data(rows, row, 0, 1), "row " + row);
+            assertNotNull(OS.QAbstractItemView_sizeHintForIndex(list, row, 0));
+        }
+        OS.QWidget_update(ViewsProbe.viewport(list));
+        for (int i = 0; i < 5; i++) processEvents();
+        assertNull(box(ViewsProbe.grab(ViewsProbe.viewport(list)), GREEN, all), "painted without the image");
+        OS.QObject_delete(list);
+    }
+
     @Test
     void onlyUserCheckableRowsHaveACheckCell() {
         int red = pixmap(20, 12, RED);

@@ -116,7 +116,7 @@ class ProgressDialogTest extends WithApplication {
         };
         int progress = OS.QProgressDialog_nuv_new(0, true);
         for (int bad : new int[] {0, 0x1234567, -9, dead, widget}) {
-            for (IntConsumer call : calls) expectError(1, () -> call.accept(bad));
+            BadHandles.refuse(calls, bad);
             expectError(1, () -> OS.QProgressDialog_setBar(progress, bad));
             if (bad != 0) expectError(1, () -> OS.QProgressDialog_nuv_new(bad == widget ? -9 : bad, true));
             if (bad != 0 && bad != widget) expectError(1, () -> OS.QProgressDialog_setCancelButton(progress, bad));

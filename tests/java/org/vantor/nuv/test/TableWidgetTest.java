@@ -51,8 +51,7 @@ class TableWidgetTest extends WithApplication {
             h -> OS.QTableWidgetItem_nuv_setFont(h, 0), h -> OS.QTableWidget_row(table, h),
             h -> OS.QTableWidget_visualItemRect(table, h),
         };
-        for (IntConsumer call : itemCalls)
-            for (int h : items) expectError(1, () -> call.accept(h));
+        BadHandles.refuse(itemCalls, items);
         // stale, made up and wrong-kind tables
         int goneTable = OS.QTableWidget_new();
         OS.QObject_delete(goneTable);
@@ -61,8 +60,7 @@ class TableWidgetTest extends WithApplication {
             h -> OS.QTableWidget_nuv_headerItem(h, 0), h -> OS.QTableWidget_nuv_selectedItems(h),
             h -> OS.QTableWidget_nuv_setHeaderVisible(h, true, false),
         };
-        for (IntConsumer call : tableCalls)
-            for (int h : new int[] {0, goneTable, 0x7ffffff0, tree}) expectError(1, () -> call.accept(h));
+        BadHandles.refuse(tableCalls, 0, goneTable, 0x7ffffff0, tree);
         // a stale icon, font or widget handle is not "none"
         int item = place(0, 0, "a");
         expectError(1, () -> OS.QTableWidgetItem_setIcon(item, goneTable));

@@ -425,7 +425,6 @@ class TextEditTest extends WithApplication {
             h -> OS.QTextEdit_nuv_preferredClientSize(h, -1), h -> OS.QTextEdit_nuv_setHref(h),
             h -> OS.QTextEdit_nuv_setCapitalization(h, 1),
         };
-        for (int bad : new int[] {0, -1, 0x7654321, dead, lineEdit, OS.QApplication_nuv_font_new()})
-            for (IntConsumer call : calls) expectError(1, () -> call.accept(bad));
+        BadHandles.refuse(calls, 0, -1, 0x7654321, dead, lineEdit, OS.QApplication_nuv_font_new());
     }
 }

@@ -53,8 +53,7 @@ class TreeWidgetTest extends WithApplication {
             h -> OS.QTreeWidgetItem_nuv_setFont(h, 0), h -> OS.QTreeWidget_addTopLevelItem(tree, h),
             h -> OS.QTreeWidget_indexOfTopLevelItem(tree, h), h -> OS.QTreeWidget_visualItemRect(tree, h),
         };
-        for (IntConsumer call : calls)
-            for (int h : items) expectError(1, () -> call.accept(h));
+        BadHandles.refuse(calls, items);
         // the methods Qt cannot fail still check their handles: error(1) and no crash
         int item = OS.QTreeWidgetItem_new();
         for (int h : items) {

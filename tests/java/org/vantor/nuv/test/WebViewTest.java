@@ -111,8 +111,7 @@ class WebViewTest extends WithApplication {
             h -> OS.QWebView_nuv_canGoBack(h), h -> OS.QWebView_nuv_canGoForward(h), h -> OS.QWebView_nuv_backUrl(h),
             h -> OS.QWebView_nuv_forwardUrl(h), h -> OS.QWebView_nuv_evaluateJavaScript(h, "1==1"),
         };
-        for (int bad : new int[] {0, 0x1234567, -9, dead, widget})
-            for (IntConsumer call : calls) expectError(1, () -> call.accept(bad));
+        BadHandles.refuse(calls, 0, 0x1234567, -9, dead, widget);
         OS.QObject_delete(widget);
     }
 }
