@@ -86,12 +86,11 @@ private:
     static constexpr size_t MinCapacity = 1024;
     size_t home(const void* pointer) const
     {
-        // A 4 KiB page's addresses go to a run of cells from a scattered start (Fibonacci
-        // hashing of the page): objects made or deleted one after the other, as a view's
-        // items are, then share cache lines of the map instead of a miss each.
-        const uint64_t address = uintptr_t(pointer);
-        const uint64_t start = (address >> 12) * 0x9E3779B97F4A7C15ull >> shift;
-        return size_t(start + (address >> 4 & 0xFF)) & mask;
+        // Fibonacci hashing of the whole address: the high bits of the product mix all of its
+        // bits, so arrays of small values, page-aligned blocks and malloc'd objects all scatter.
+        // (Runs of cells per page kept neighbours in one cache line, but packed small values
+        // then crowded into long clusters.)
+        return size_t((uint64_t(uintptr_t(pointer)) * 0x9E3779B97F4A7C15ull) >> shift);
     }
     void resize(size_t capacity)
     {
