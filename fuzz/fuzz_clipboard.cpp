@@ -49,7 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     board->text(QClipboard::Clipboard);
     back->urls();
     back->html();
-    if (back->hasImage() && content.size() < (1 << 16)) qvariant_cast<QImage>(back->imageData());
+    fuzzing::shape(back->formats().size() + 8 * back->hasUrls() + 16 * back->hasText(), back->urls().size(),
+                   board->text(QClipboard::Clipboard).size());
+    if (back->hasImage() && content.size() < (1 << 16)) {
+        const QImage image = qvariant_cast<QImage>(back->imageData());
+        fuzzing::shape(image.format(), image.width(), image.height());
+    }
     board->clear(QClipboard::Clipboard);
     return 0;
 }

@@ -23,6 +23,28 @@ inline void startQt()
     qInstallMessageHandler(quiet);
 }
 
+// Qt's decoders are not instrumented: the coverage of these branches tells the fuzzer what
+// kind of result an input gave (its format, its size class), so that it keeps inputs that
+// reach different decoders and image shapes instead of the shortest one.
+inline void shape(int format, int width, int height)
+{
+    static volatile int sink;
+    switch (format & 31) {
+#define ARVEL_FUZZ_CASE(n) case n: sink = n; break;
+    ARVEL_FUZZ_CASE(0) ARVEL_FUZZ_CASE(1) ARVEL_FUZZ_CASE(2) ARVEL_FUZZ_CASE(3) ARVEL_FUZZ_CASE(4)
+    ARVEL_FUZZ_CASE(5) ARVEL_FUZZ_CASE(6) ARVEL_FUZZ_CASE(7) ARVEL_FUZZ_CASE(8) ARVEL_FUZZ_CASE(9)
+    ARVEL_FUZZ_CASE(10) ARVEL_FUZZ_CASE(11) ARVEL_FUZZ_CASE(12) ARVEL_FUZZ_CASE(13) ARVEL_FUZZ_CASE(14)
+    ARVEL_FUZZ_CASE(15) ARVEL_FUZZ_CASE(16) ARVEL_FUZZ_CASE(17) ARVEL_FUZZ_CASE(18) ARVEL_FUZZ_CASE(19)
+    ARVEL_FUZZ_CASE(20) ARVEL_FUZZ_CASE(21) ARVEL_FUZZ_CASE(22) ARVEL_FUZZ_CASE(23) ARVEL_FUZZ_CASE(24)
+#undef ARVEL_FUZZ_CASE
+    default: sink = -1; break;
+    }
+    for (int bits = 0, v = width | height; v; v >>= 1, ++bits)
+        if (bits > 12) sink = bits;
+    if (width > height) sink = 1;
+    if (width == 1 || height == 1) sink = 2;
+}
+
 // Reads the input front to back; past its end every read gives 0.
 class Input
 {

@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     if (pixmap.load(name, nullptr, Qt::AutoColor)) {
         if (qint64(pixmap.width()) * pixmap.height() <= 4 << 20) {
             const QImage image = pixmap.toImage();
+            fuzzing::shape(image.format(), image.width(), image.height());
             if (!image.isNull()) image.pixel(0, 0);
             pixmap.hasAlpha();
             pixmap.depth();

@@ -20,7 +20,6 @@ targets=("$@")
 if [ -n "${FUZZ_SECONDS:-}" ]; then limit=(-max_total_time="$FUZZ_SECONDS"); else limit=(-runs="${FUZZ_RUNS:-1000000}"); fi
 run() {
   local t=$1 seeds=("$PWD/fuzz/seeds/$t")
-  [ "$t" = pixmap ] && seeds+=("$PWD/fuzz/seeds/decode")   # image files: the decoder's seeds serve both
   mkdir -p "$build/fuzz/corpus-$t"
   (cd "$build" && "fuzz/fuzz-$t" "${limit[@]}" -rss_limit_mb=6144 -artifact_prefix="fuzz-$t-" \
       "fuzz/corpus-$t" "${seeds[@]}" 2>"fuzz-$t.log")
