@@ -1,7 +1,7 @@
 // Where the time of 100 000 handled tree items goes, made and cleared in C++: the library's
 // items that only look for a stale entry as they are made and leave the table as they die,
 // and the same items registered (the handle table's insert, look-up and removal), each
-// against Qt's own items.
+// against Qt's own items, and how the registered items' cost grows from 10 000 to 100 000.
 #include <QApplication>
 #include <QTreeWidget>
 
@@ -46,5 +46,10 @@ int main(int argc, char** argv)
     bench::row("I7", "the same items registered: the handle table's insert and removal added",
                bench::time(table.subject) + " per item", "Qt's own items, " + bench::time(table.baselines[0]) + " per item",
                table, 0, "");
+    // Growth: the registered items' cost per item with 100 000 live entries against 10 000.
+    const bench::Sample registeredFew = [] { return makeAndClear<TreeItem>(N / 10, true); };
+    const bench::Result growth = bench::compare("registered items, 100 000 vs 10 000", registered, {registeredFew});
+    bench::row("G6", "growth: registered tree items per item at 100 000 live entries", bench::time(growth.subject)
+               + " per item", "the same at 10 000, " + bench::time(growth.baselines[0]) + " per item", growth, 0, "");
     return handles::table().liveCount() == 0 ? 0 : 1;
 }

@@ -1,11 +1,11 @@
 #include "runtime/handles.h"
 
-#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
-#include <deque>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace Java { namespace Arvel {
 
@@ -14,15 +14,144 @@ namespace {
 // unknown for a long time (slots come back in FIFO order, each with a new generation).
 constexpr size_t ReuseThreshold = 4096;
 constexpr uint32_t GenerationLimit = 1u << (32 - 1 - HandleTable::SlotBits);
+
+// Writers are the UI thread, and a thread that destroys a registered QObject of its own: an
+// uncontended lock is one exchange. Readers of the entries take no lock at all.
+class SpinLock
+{
+public:
+    void lock() { while (flag.exchange(true, std::memory_order_acquire)) while (flag.load(std::memory_order_relaxed)) std::this_thread::yield(); }
+    void unlock() { flag.store(false, std::memory_order_release); }
+private:
+    std::atomic<bool> flag{false};
+};
+
+// Address to id, open addressing with linear probing: one flat array (no node per entry), one
+// probe sequence per search, and deletion by shifting the cluster back, so there are no
+// tombstones and churn at a steady live count never grows or slows it.
+class AddressMap
+{
+public:
+    struct Cell { const void* pointer; jint id; };
+
+    AddressMap() { resize(MinCapacity); }
+
+    // The cell holding the address, or the empty cell where it belongs.
+    size_t search(const void* pointer) const
+    {
+        size_t i = home(pointer);
+        while (cells[i].pointer && cells[i].pointer != pointer) i = (i + 1) & mask;
+        return i;
+    }
+    const Cell& at(size_t i) const { return cells[i]; }
+    jint value(const void* pointer) const { return cells[search(pointer)].id; }
+
+    // Room for one more, before a search whose empty cell is then filled.
+    void reserveOne()
+    {
+        if (2 * (count + 1) > cells.size()) resize(2 * cells.size());
+    }
+    void fill(size_t i, const void* pointer, jint id)
+    {
+        cells[i] = {pointer, id};
+        ++count;
+    }
+    void insert(const void* pointer, jint id)
+    {
+        reserveOne();
+        fill(search(pointer), pointer, id);
+    }
+
+    void eraseAt(size_t hole)
+    {
+        // Move back every later cell of the cluster whose home does not lie in (hole, cell].
+        for (size_t i = (hole + 1) & mask; cells[i].pointer; i = (i + 1) & mask) {
+            const size_t h = home(cells[i].pointer);
+            if (((i - h) & mask) >= ((i - hole) & mask)) {
+                cells[hole] = cells[i];
+                hole = i;
+            }
+        }
+        cells[hole] = {nullptr, 0};
+        --count;
+        if (cells.size() > MinCapacity && 8 * count < cells.size()) resize(cells.size() / 2);
+    }
+    void erase(const void* pointer)
+    {
+        const size_t i = search(pointer);
+        if (cells[i].pointer) eraseAt(i);
+    }
+
+private:
+    static constexpr size_t MinCapacity = 1024;
+    size_t home(const void* pointer) const
+    {
+        // Fibonacci hashing of the whole address: the high bits of the product mix all of its
+        // bits, so arrays of small values, page-aligned blocks and malloc'd objects all scatter.
+        // (Runs of cells per page kept neighbours in one cache line, but packed small values
+        // then crowded into long clusters.)
+        return size_t((uint64_t(uintptr_t(pointer)) * 0x9E3779B97F4A7C15ull) >> shift);
+    }
+    void resize(size_t capacity)
+    {
+        std::vector<Cell> old(capacity, Cell{nullptr, 0});
+        old.swap(cells);
+        mask = capacity - 1;
+        shift = 64 - __builtin_ctzll(capacity);
+        for (const Cell& c : old) {
+            if (!c.pointer) continue;
+            size_t i = home(c.pointer);
+            while (cells[i].pointer) i = (i + 1) & mask;
+            cells[i] = c;
+        }
+    }
+    std::vector<Cell> cells;
+    size_t mask = 0;
+    int shift = 64;
+    size_t count = 0;
+};
+
+// Freed slots in FIFO order: a ring that grows by doubling, no allocation per slot.
+class SlotQueue
+{
+public:
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    void push(uint32_t slot)
+    {
+        if (count == ring.size()) grow();
+        ring[(first + count) & (ring.size() - 1)] = slot;
+        ++count;
+    }
+    uint32_t pop()
+    {
+        const uint32_t slot = ring[first];
+        first = (first + 1) & (ring.size() - 1);
+        --count;
+        return slot;
+    }
+private:
+    void grow()
+    {
+        std::vector<uint32_t> bigger(ring.empty() ? 8192 : 2 * ring.size());
+        for (size_t i = 0; i < count; ++i) bigger[i] = ring[(first + i) & (ring.size() - 1)];
+        ring.swap(bigger);
+        first = 0;
+    }
+    std::vector<uint32_t> ring;
+    size_t first = 0, count = 0;
+};
 }
 
 struct HandleTable::Private {
-    mutable std::recursive_mutex lock; // QObjects may be destroyed on other threads
-    QHash<const void*, jint> byAddress;
-    std::deque<uint32_t> freeSlots;
+    mutable SpinLock lock;
+    AddressMap byAddress;
+    SlotQueue freeSlots;
     uint32_t nextSlot = 1;             // slot 0 is never used, so no id is 0
     int live = 0;
 };
+
+using Guard = std::lock_guard<SpinLock>;
 
 HandleTable& HandleTable::instance()
 {
@@ -35,14 +164,14 @@ std::atomic<jint> HandleTable::recentIds[HandleTable::RecentCount] = {};
 
 HandleTable::HandleTable() : d(new Private) {}
 
-jint HandleTable::allocate(void* pointer, Kind kind, bool owned)
+// Fills a free slot; the caller has made room in the map and found the address's empty cell.
+jint HandleTable::allocate(void* pointer, Kind kind, bool owned, size_t cell)
 {
     if (uintptr_t(kind) & ~KindBits) throw std::bad_alloc();   // no room in the key; not on x86-64 Linux
     uint32_t slot;
     if (d->freeSlots.size() > ReuseThreshold || d->nextSlot > SlotMask) {
         if (d->freeSlots.empty()) throw std::bad_alloc();
-        slot = d->freeSlots.front();
-        d->freeSlots.pop_front();
+        slot = d->freeSlots.pop();
     } else {
         slot = d->nextSlot++;
     }
@@ -53,23 +182,40 @@ jint HandleTable::allocate(void* pointer, Kind kind, bool owned)
     e.key.store(keyOf(kind, e.generation), std::memory_order_release);
     ++d->live;
     const jint id = jint((e.generation << SlotBits) | slot);
-    d->byAddress.insert(pointer, id);
+    d->byAddress.fill(cell, pointer, id);
     recentIds[recentSlot(pointer)].store(id, std::memory_order_relaxed);
     return id;
 }
 
-void HandleTable::release(uint32_t slot)
+jint HandleTable::allocate(void* pointer, Kind kind, bool owned)
+{
+    d->byAddress.reserveOne();
+    return allocate(pointer, kind, owned, d->byAddress.search(pointer));
+}
+
+// Frees a live slot whose address sits in the map's cell.
+void HandleTable::release(uint32_t slot, size_t cell)
 {
     Entry& e = entries[slot];
     e.key.store(0, std::memory_order_release);
-    d->byAddress.remove(e.pointer);
+    d->byAddress.eraseAt(cell);
     const jint dependent = e.dependent;
     e.pointer = nullptr;
     e.dependent = 0;
     e.generation = (e.generation + 1) % GenerationLimit;
     --d->live;
-    d->freeSlots.push_back(slot);
-    if (dependent) remove(dependent);
+    d->freeSlots.push(slot);
+    if (dependent) removeLocked(dependent);
+}
+
+void HandleTable::release(uint32_t slot)
+{
+    release(slot, d->byAddress.search(entries[slot].pointer));
+}
+
+void HandleTable::removeLocked(jint handle)
+{
+    if (find(handle)) release(uint32_t(handle) & SlotMask);
 }
 
 const HandleTable::Entry* HandleTable::entryOfEqualKind(jint handle, Kind kind)
@@ -81,8 +227,10 @@ const HandleTable::Entry* HandleTable::entryOfEqualKind(jint handle, Kind kind)
 jint HandleTable::add(void* pointer, Kind kind, bool owned)
 {
     if (!pointer) return 0;
-    std::lock_guard<std::recursive_mutex> guard(d->lock);
-    const jint known = d->byAddress.value(pointer, 0);
+    Guard guard(d->lock);
+    d->byAddress.reserveOne();
+    const size_t cell = d->byAddress.search(pointer);
+    const jint known = d->byAddress.at(cell).id;
     if (known) {
         Entry& e = const_cast<Entry&>(*find(known));
         // same address, newest view of it (a QPixmap and its QPaintDevice share one)
@@ -92,14 +240,13 @@ jint HandleTable::add(void* pointer, Kind kind, bool owned)
         recentIds[recentSlot(pointer)].store(known, std::memory_order_relaxed);
         return known;
     }
-    return allocate(pointer, kind, owned);
+    return allocate(pointer, kind, owned, cell);
 }
 
-jint HandleTable::addObject(QObject* object, bool owned)
+jint HandleTable::addObjectLocked(QObject* object, bool owned)
 {
-    if (!object) return 0;
-    std::lock_guard<std::recursive_mutex> guard(d->lock);
-    const jint known = d->byAddress.value(object, 0);
+    const size_t cell = d->byAddress.search(object);
+    const jint known = d->byAddress.at(cell).id;
     if (known) {
         Entry& e = const_cast<Entry&>(*find(known));
         if (same(e.kind(), kindOf<QObject>())) {
@@ -107,18 +254,25 @@ jint HandleTable::addObject(QObject* object, bool owned)
             recentIds[recentSlot(object)].store(known, std::memory_order_relaxed);
             return known;
         }
-        release(uint32_t(known) & SlotMask); // the address now holds a QObject
+        release(uint32_t(known) & SlotMask, cell); // the address now holds a QObject
     }
     const jint id = allocate(object, kindOf<QObject>(), owned);
     QObject::connect(object, &QObject::destroyed, [this](QObject* gone) { removeAddress(gone); });
     return id;
 }
 
+jint HandleTable::addObject(QObject* object, bool owned)
+{
+    if (!object) return 0;
+    Guard guard(d->lock);
+    return addObjectLocked(object, owned);
+}
+
 jint HandleTable::addPaintDevice(QWidget* widget)
 {
     if (!widget) return 0;
-    std::lock_guard<std::recursive_mutex> guard(d->lock);
-    const jint owner = addObject(widget, false);
+    Guard guard(d->lock);
+    const jint owner = addObjectLocked(widget, false);
     Entry& e = const_cast<Entry&>(*find(owner));
     if (!e.dependent)
         e.dependent = allocate(static_cast<QPaintDevice*>(widget), kindOf<QPaintDevice>(), false);
@@ -127,33 +281,35 @@ jint HandleTable::addPaintDevice(QWidget* widget)
 
 void HandleTable::remove(jint handle)
 {
-    std::lock_guard<std::recursive_mutex> guard(d->lock);
-    if (find(handle)) release(uint32_t(handle) & SlotMask);
+    Guard guard(d->lock);
+    removeLocked(handle);
 }
 
 void HandleTable::removeAddress(const void* pointer)
 {
-    std::lock_guard<std::recursive_mutex> guard(d->lock);
-    const jint id = d->byAddress.value(pointer, 0);
-    if (id) release(uint32_t(id) & SlotMask);
+    if (!pointer) return;
+    Guard guard(d->lock);
+    const size_t cell = d->byAddress.search(pointer);
+    const jint id = d->byAddress.at(cell).id;
+    if (id) release(uint32_t(id) & SlotMask, cell);
 }
 
 jint HandleTable::lookup(const void* pointer) const
 {
     if (!pointer) return 0;
-    std::lock_guard<std::recursive_mutex> guard(d->lock);
-    return d->byAddress.value(pointer, 0);
+    Guard guard(d->lock);
+    return d->byAddress.value(pointer);
 }
 
 int HandleTable::liveCount() const
 {
-    std::lock_guard<std::recursive_mutex> guard(d->lock);
+    Guard guard(d->lock);
     return d->live;
 }
 
 int HandleTable::slotCount() const
 {
-    std::lock_guard<std::recursive_mutex> guard(d->lock);
+    Guard guard(d->lock);
     return int(d->nextSlot - 1);
 }
 

@@ -100,8 +100,13 @@ private:
     HandleTable();
     // entryOf's slow path: the same kind named by another shared object's type_info, or nothing.
     static const Entry* entryOfEqualKind(jint handle, Kind kind);
+    // The ...Locked forms and the private helpers run under the table's lock.
     jint allocate(void* pointer, Kind kind, bool owned);
+    jint allocate(void* pointer, Kind kind, bool owned, size_t cell);
+    jint addObjectLocked(QObject* object, bool owned);
     void release(uint32_t slot);
+    void release(uint32_t slot, size_t cell);
+    void removeLocked(jint handle);
     struct Private;
     Private* d;
     // One table per process: its entries are one static array, reserved address space that

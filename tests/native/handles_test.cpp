@@ -4,7 +4,11 @@
 #include <QObject>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
+#include <map>
+#include <random>
 #include <set>
+#include <vector>
 
 #include "runtime/handles.h"
 
@@ -181,4 +185,37 @@ TEST(Handles, KnownAddressesAnswerAsTheTableDoes)
     EXPECT_EQ(value, handles::find<Value>(again));
     handles::table().remove(again);
     EXPECT_EQ(nullptr, handles::find<Value>(again));
+}
+
+// The address-to-handle map: every address stays found, with its own handle, while the map
+// grows, shrinks and closes the gaps that removals in any order leave. Runs of neighbours
+// (a view's items), one address per page (page-aligned blocks) and scattered addresses.
+TEST(Handles, AddressesStayFoundThroughGrowthAndRemovalsInAnyOrder)
+{
+    const int before = handles::table().liveCount();
+    std::vector<uintptr_t> addresses;
+    for (uintptr_t i = 0; i < 30000; ++i) addresses.push_back(0x7f0000000000 + 16 * i);
+    for (uintptr_t i = 0; i < 30000; ++i) addresses.push_back(0x7e0000000000 + 4096 * i);
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 30000; ++i) addresses.push_back(0x500000000000 + (random() & 0xFFFFFFFF0));
+    std::sort(addresses.begin(), addresses.end());
+    addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
+    std::map<uintptr_t, jint> expected;
+    for (uintptr_t a : addresses) expected[a] = handles::of(reinterpret_cast<Value*>(a));
+    std::set<jint> distinct;
+    for (const auto& [a, id] : expected) distinct.insert(id);
+    EXPECT_EQ(expected.size(), distinct.size());
+
+    std::shuffle(addresses.begin(), addresses.end(), random);
+    auto check = [&] {
+        for (const auto& [a, id] : expected) ASSERT_EQ(id, handles::table().lookup(reinterpret_cast<void*>(a)));
+    };
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        handles::table().removeAddress(reinterpret_cast<void*>(addresses[i]));
+        expected.erase(addresses[i]);
+        EXPECT_EQ(0, handles::table().lookup(reinterpret_cast<void*>(addresses[i])));
+        if (i % 9000 == 0) check();
+    }
+    check();
+    EXPECT_EQ(before, handles::table().liveCount());
 }
