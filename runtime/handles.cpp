@@ -56,11 +56,6 @@ public:
         cells[i] = {pointer, id};
         ++count;
     }
-    void insert(const void* pointer, jint id)
-    {
-        reserveOne();
-        fill(search(pointer), pointer, id);
-    }
 
     void eraseAt(size_t hole)
     {
@@ -75,11 +70,6 @@ public:
         cells[hole] = {nullptr, 0};
         --count;
         if (cells.size() > MinCapacity && 8 * count < cells.size()) resize(cells.size() / 2);
-    }
-    void erase(const void* pointer)
-    {
-        const size_t i = search(pointer);
-        if (cells[i].pointer) eraseAt(i);
     }
 
 private:
