@@ -34,8 +34,8 @@ final class SweepPlan {
             "event", "font1", "font2", "timer", "dispatcher", "thread", "source", "palette", "validator", "filter",
             "child");
 
-    /** Enums named like classes: a style wherever it is not a QStyle native's first, a message box's icon, a standard pixmap. */
-    private static final Set<String> NOT_HANDLES = Set.of("*.style", "QMessageBox.icon", "QStyle.standardPixmap");
+    /** Enums named like classes: a style wherever it is not a QStyle native's first, a message box's icon, a standard pixmap, an ARGB fill. */
+    private static final Set<String> NOT_HANDLES = Set.of("*.style", "QMessageBox.icon", "QStyle.standardPixmap", "image.fillColor");
 
     /** Names that mean "another of the method's own class". */
     private static final Set<String> SAME_KIND = Set.of("other", "child");
@@ -128,7 +128,7 @@ final class SweepPlan {
         Fixtures k = Fixtures.NAMES;
         if (k.knows(nested)) return nested;
         if (k.knows("Q" + capitalized(base))) return "Q" + capitalized(base);
-        for (String cls : List.of("Pixmap", "Icon", "Font", "Widget")) // iconPixmap, parentWidget
+        for (String cls : List.of("Pixmap", "Icon", "Font", "Widget", "Color")) // iconPixmap, initialColor
             if (base.endsWith(cls)) return "Q" + cls;
         return base;
     }
