@@ -106,8 +106,8 @@ JNIEXPORT void OS_NATIVE(QDateTimeEdit_1nuv_1setDateTime)(JNIEnv* env, jclass, j
         const QTime time(v[3], v[4], v[5]);
         // Qt 5 would read an invalid time as midnight; like an invalid date it sets nothing.
         if (!date.isValid() || !time.isValid()) return;
-        // Made in the editor's own time spec, so that Qt takes the fields as Java gave them
-        // rather than converting them into that spec.
+        // Made in the editor's own Qt::TimeSpec, so that Qt takes the fields as Java gave them
+        // rather than converting them into the editor's.
         target->setDateTime(QDateTime(date, time, target->timeSpec()));
     });
 }

@@ -3406,8 +3406,8 @@ public final class OS {
 
     // ---- the library's time editors ----
     /**
-     * Returns the handle of a new {@code QDateTimeEdit} without parent, time spec set to {@code
-     * Qt::UTC}.
+     * Returns the handle of a new {@code QDateTimeEdit} without parent, its {@code Qt::TimeSpec} set
+     * to {@code Qt::UTC}.
      * Java owns the new object and deletes it with {@link #QObject_delete}.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory),
      * returning {@code 0}.
