@@ -1,5 +1,5 @@
-// Shared set-up of the fuzz targets: an offscreen QGuiApplication (QPixmap needs one) and a
-// quiet message handler (Qt's image plug-ins complain loudly about broken input).
+// Shared set-up of the fuzz targets: an offscreen application (QPixmap needs a QGuiApplication,
+// widgets a QApplication) and a quiet message handler (Qt's image plug-ins complain loudly about broken input).
 #ifndef ARVEL_FUZZ_COMMON_H
 #define ARVEL_FUZZ_COMMON_H
 
@@ -12,14 +12,14 @@ namespace fuzzing {
 
 inline void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-inline void startQt()
+template<class Application = QGuiApplication> void startQt()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*=false");
     static int argc = 1;
     static char name[] = "arvel-fuzz";
     static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
+    new Application(argc, argv);
     qInstallMessageHandler(quiet);
 }
 

@@ -29,13 +29,7 @@ QListView* view = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*=false");
-    static int argc = 1;
-    static char name[] = "arvel-fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    qInstallMessageHandler(fuzzing::quiet);
+    fuzzing::startQt<QApplication>();
     for (QSize s : {QSize(1, 1), QSize(16, 16), QSize(40, 7), QSize(3, 90), QSize(0, 0)}) {
         auto p = std::make_unique<QPixmap>(s);
         if (!p->isNull()) p->fill(Qt::red);

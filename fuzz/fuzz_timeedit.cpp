@@ -21,13 +21,7 @@ QOffsetTimeEdit* offsets = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*=false");
-    static int argc = 1;
-    static char name[] = "arvel-fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    qInstallMessageHandler(fuzzing::quiet);
+    fuzzing::startQt<QApplication>();
     dates = new QDateTimeEdit;
     dates->setTimeSpec(Qt::UTC);
     nuv = new QNuvTimeEdit;
