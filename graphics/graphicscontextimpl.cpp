@@ -816,6 +816,35 @@ QImage GraphicsContextImpl::doTransform(const QImage& image, int manipulation)
     }
 }
 
+// Whether ints drawn opaque may go to Qt as its fill of their area with opaque black and then
+// its OR of them onto it: 0xFF000000 | rgb at every pixel, as copying them with the alpha
+// forced gives, in one pass over the ints. That holds where drawing an opaque pixel replaces
+// the pixel below (source-over or source, full opacity) and the fill and the OR touch the
+// same pixels: the raster engine, whole-pixel translation, 32-bit images and pixmaps of
+// Qt's own 8-bit-channel formats at their native scale. The painter's clips are rectangles
+// and regions, so both operations cover exactly the same pixels.
+static bool fillsOpaqueByOr(QPainter* painter)
+{
+    const QPainter::CompositionMode mode = painter->compositionMode();
+    if ((mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
+        || painter->opacity() != 1.0)
+        return false;
+    const QPaintDevice* device = painter->device();
+    if (!device || device->devicePixelRatioF() != 1.0) return false;
+    switch (device->devType()) {
+    case QInternal::Pixmap:
+        // a raster pixmap of 32 bits is RGB32 or premultiplied ARGB32
+        return device->depth() == 32;
+    case QInternal::Image: {
+        const QImage::Format format = static_cast<const QImage*>(device)->format();
+        return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+               || format == QImage::Format_ARGB32_Premultiplied;
+    }
+    default:
+        return false;
+    }
+}
+
 // The 32-bit and 16-bit arrays: rows at offset + i * scanlength (backwards for a scan length
 // of 0 or less), checked against the array before a pixel is read. A forward scan that needs
 // no rewriting is drawn straight from the array; straight ARGB too where the raster engine
@@ -848,6 +877,19 @@ void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, 
     // over the ints. Rows that are rewritten anyway are premultiplied on the way.
     const bool premultiply = raster && sizeof(Pixel) == 4 && format == QImage::Format_ARGB32
                              && !(scanlength > 0 && inStrips);
+    if (scanlength > 0 && sizeof(Pixel) == 4 && forcedBits == 0xff000000u && inStrips && stride <= INT_MAX
+        && fillsOpaqueByOr(painter)) {
+        assertReadable(data + offset, stride * (height - 1) + rowBytes);
+        const QImage image(reinterpret_cast<const uchar*>(data + offset), width, height, int(stride),
+                           QImage::Format_RGB32);
+        if (image.isNull()) throw GfxException(1, ImageFailed);
+        const QPainter::CompositionMode mode = painter->compositionMode();
+        painter->fillRect(QRect(x, y, width, height), QColor(0, 0, 0));
+        painter->setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        painter->drawImage(QPointF(x, y), image);
+        painter->setCompositionMode(mode);
+        return;
+    }
     if (scanlength > 0 && !forcedBits && !premultiply && stride <= INT_MAX) {
         assertReadable(data + offset, stride * (height - 1) + rowBytes);
         const QImage image(reinterpret_cast<const uchar*>(data + offset), width, height, int(stride), format);

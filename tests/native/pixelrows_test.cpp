@@ -148,7 +148,7 @@ TEST(PixelRows, DrawRgbReadsAsQtDrawingTheSameInts)
     for (int y = 0; y < background.height(); ++y)
         for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, random());
     for (bool withAlpha : {false, true}) {
-        for (int variant = 0; variant < 3; ++variant) {
+        for (int variant = 0; variant < 4; ++variant) {   // forward, backward, translated, translated and clipped
             for (bool processAlpha : {true, false}) {
                 const QImage start = background.convertToFormat(withAlpha ? QImage::Format_ARGB32_Premultiplied
                                                                           : QImage::Format_RGB32);
@@ -158,8 +158,10 @@ TEST(PixelRows, DrawRgbReadsAsQtDrawingTheSameInts)
                 std::unique_ptr<GraphicsContext> gc(GraphicsFactory::createGraphicsContext(0));
                 gc->bindTarget(handle, ETypeImage);
                 const bool backward = variant == 1;
-                const int dx = variant == 2 ? 5 : 0, dy = variant == 2 ? 3 : 0;
+                const int dx = variant >= 2 ? 5 : 0, dy = variant >= 2 ? 3 : 0;
+                const QRect clip(10, 20, 150, 300);
                 if (dx || dy) gc->translate(dx, dy);
+                if (variant == 3) gc->setClip(clip.x(), clip.y(), clip.width(), clip.height(), false);
                 gc->drawRGB(argb.data(), int(argb.size()), backward ? width * (height - 1) : 0, backward ? -width : width,
                             2, 4, width, height, processAlpha, 0);
                 gc->releaseTarget();
@@ -175,6 +177,7 @@ TEST(PixelRows, DrawRgbReadsAsQtDrawingTheSameInts)
                 {
                     QPainter painter(&want);
                     painter.translate(dx, dy);
+                    if (variant == 3) painter.setClipRect(clip);
                     painter.drawImage(QPointF(2, 4), rows);
                 }
                 EXPECT_EQ(want.toImage(), target->getPixmap()->toImage())
