@@ -849,7 +849,8 @@ static bool fillsOpaqueByOr(QPainter* painter)
 // of 0 or less), checked against the array before a pixel is read. A forward scan that needs
 // no rewriting is drawn straight from the array; straight ARGB too where the raster engine
 // paints at whole pixels, unrotated, since its blend premultiplies span by span as it reads
-// (one pass over the ints). Otherwise the rows are rewritten in display order: ARGB
+// (one pass over the ints), and opaque ints onto 32-bit images by a fill and an OR (see
+// fillsOpaqueByOr). Otherwise the rows are rewritten in display order: ARGB
 // premultiplied for the raster engine (Qt then blends them with its fast routine), opaque
 // ARGB with alpha forced (Qt copies RGB32's undefined alpha byte as it is). Where the raster
 // engine paints, the painter only translates by whole pixels and nothing is rotated or
