@@ -878,8 +878,11 @@ void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, 
     // over the ints. Rows that are rewritten anyway are premultiplied on the way.
     const bool premultiply = raster && sizeof(Pixel) == 4 && format == QImage::Format_ARGB32
                              && !(scanlength > 0 && inStrips);
+    // the area as Qt's integer rectangle, also where the painter moves it, without clamping
+    const auto fitsInt = [](qreal from, int size) { return from >= INT_MIN && from + size <= INT_MAX; };
     if (scanlength > 0 && sizeof(Pixel) == 4 && forcedBits == 0xff000000u && inStrips && stride <= INT_MAX
-        && fillsOpaqueByOr(painter)) {
+        && fitsInt(x, width) && fitsInt(y, height) && fitsInt(x + world.dx(), width)
+        && fitsInt(y + world.dy(), height) && fillsOpaqueByOr(painter)) {
         assertReadable(data + offset, stride * (height - 1) + rowBytes);
         const QImage image(reinterpret_cast<const uchar*>(data + offset), width, height, int(stride),
                            QImage::Format_RGB32);
