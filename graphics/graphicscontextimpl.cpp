@@ -216,7 +216,7 @@ template<class Pixel> void orRow(Pixel* to, const Pixel* from, int count, Pixel 
 // Coordinates worked out from Java's ints in 64 bits, back inside int's range.
 int toInt(qint64 value)
 {
-    return int(qBound<qint64>(INT_MIN, value, INT_MAX));
+    return int(qBound(qint64(INT_MIN), value, qint64(INT_MAX)));
 }
 
 // QRect(x, y, width, height) for any ints Java passes: the right and bottom edges are worked

@@ -1,9 +1,16 @@
 #include "runtime/qtcompat.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <glib.h>
+#else
+#include <QX11Info>
+#endif
 
 #include "runtime/jniutils.h"
 #include "runtime/nuvapplication.h"
@@ -58,6 +65,30 @@ QStyle::StandardPixmap standardPixmap(int qt4Value)
     static_assert(QStyle::SP_FileIcon == Qt4FileIcon + 1 && QStyle::SP_MediaVolumeMuted == Qt4MediaVolumeMuted + 1);
     if (qt4Value >= Qt4FileIcon && qt4Value <= Qt4MediaVolumeMuted) return QStyle::StandardPixmap(qt4Value + 1);
     return QStyle::StandardPixmap(qt4Value);
+}
+
+bool hasPendingEvents()
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) return false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 5's glib dispatcher answered with g_main_context_pending on its context, which for
+    // the main thread is glib's default one: posted events, timers and sockets all show there.
+    // The plain Unix dispatcher (QT_NO_GLIB) offers no public way to ask.
+    return dispatcher->inherits("QEventDispatcherGlib") && g_main_context_pending(g_main_context_default());
+#else
+    return dispatcher->hasPendingEvents();
+#endif
+}
+
+void* x11Display()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+#else
+    return QX11Info::isPlatformX11() ? QX11Info::display() : nullptr;
+#endif
 }
 
 }}} // namespace Java::Arvel::qtcompat

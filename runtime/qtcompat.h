@@ -1,14 +1,19 @@
 #ifndef ARVEL_QTCOMPAT_H
 #define ARVEL_QTCOMPAT_H
 
-// What the Java side expects of Qt 4 calls that Qt 5 no longer has, in one place.
+// What the Java side expects of Qt 4 calls that Qt 5 no longer has, and every difference
+// between Qt 5 and Qt 6, in one place: the rest of the library holds no version test.
 
 #include <QEventLoop>
+#include <QFont>
+#include <QLocale>
 #include <QStyle>
 #include <Qt>
 
 #include "runtime/handles.h"
 
+class QObject;
+class QValidator;
 class QWidget;
 
 namespace Java { namespace Arvel { namespace qtcompat {
@@ -36,6 +41,41 @@ inline Qt::WindowFlags windowFlags(int qt4Flags) { return Qt::WindowFlags(qt4Fla
 // Qt 4 standard pixmaps: Qt 5 put SP_DirLinkOpenIcon at 24, so Qt 4's 24 (SP_FileIcon) to 68
 // (SP_MediaVolumeMuted) are one higher in Qt 5; below 24 and the custom range they agree.
 ARVEL_EXPORT QStyle::StandardPixmap standardPixmap(int qt4Value);
+
+// QAbstractEventDispatcher::hasPendingEvents, which Qt 6 dropped without a public successor.
+ARVEL_EXPORT bool hasPendingEvents();
+
+// The desktop widget Java holds a handle of: Qt 5's QApplication::desktop(); Qt 6 has none,
+// so an unshown widget of the library's own spans the virtual desktop, for as long as the
+// application lives.
+ARVEL_EXPORT QWidget* desktop();
+
+// Xlib's Display of Qt's X11 connection, or null when Qt does not run on X11.
+ARVEL_EXPORT void* x11Display();
+
+// A validator that accepts what QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp) matches
+// whole: QRegExpValidator on Qt 5, QRegularExpressionValidator where QRegExp is gone.
+ARVEL_EXPORT QValidator* regExpValidator(const QString& pattern, QObject* parent);
+
+// QLocale::Language as Java knows it: Qt 5's numbers (Qt 6 renumbered the languages
+// alphabetically). A language that Qt 5 did not know is AnyLanguage.
+ARVEL_EXPORT int javaLanguage(QLocale::Language language);
+
+// Font weights as Java knows them, Qt 5's 0-99 scale (Normal 50, Bold 75), and Qt's own
+// scale of this build (Qt 6: 100-900); each Qt 5 weight comes back from Qt 6 unchanged.
+ARVEL_EXPORT int qtFontWeight(int javaWeight);
+ARVEL_EXPORT int javaFontWeight(int qtWeight);
+inline QFont font(const QString& family, int pointSize, int javaWeight, bool italic)
+{
+    return QFont(family, pointSize, qtFontWeight(javaWeight), italic);
+}
+inline void setFontWeight(QFont& font, int qtWeight) { font.setWeight(QFont::Weight(qtWeight)); }
+
+// QFont::toString and fromString in Qt 5's format, which Qt 6 changed ("family,pointSizeF,
+// pixelSize,styleHint,weight,style,underline,strikeOut,fixedPitch,0[,styleName]", weight on
+// Java's scale). False when the text is no such description.
+ARVEL_EXPORT QString fontString(const QFont& font);
+ARVEL_EXPORT bool fontFromString(QFont& font, const QString& description);
 
 }}} // namespace Java::Arvel::qtcompat
 

@@ -21,7 +21,14 @@ field() { dpkg-deb -f "$1" "$2"; }
 [ "$(field "$lib" Version)" = "$version-1" ] || fail "library package version"
 [ "$(field "$jar" Version)" = "$version-1" ] || fail "jar package version"
 depends=$(field "$lib" Depends)
-for needed in libqt5core5a libqt5gui5 libqt5widgets5 libqt5webkit5 libx11-6 libc6; do
+# the Qt the build found: Qt 5 with its WebKit, or Qt 6 (no web engine in this library)
+qt=$(sed -n 's/^ARVEL_QT_MAJOR:[A-Z]*=//p' "$build/CMakeCache.txt")
+case $qt in
+  5) qt_needed="libqt5core5a libqt5gui5 libqt5widgets5 libqt5webkit5" ;;
+  6) qt_needed="libqt6core6 libqt6gui6 libqt6widgets6 libglib2.0-0" ;;
+  *) fail "no Qt major version in $build/CMakeCache.txt" ;;
+esac
+for needed in $qt_needed libx11-6 libc6; do
   echo "$depends" | grep -q "$needed" || fail "no $needed in Depends: $depends"
 done
 field "$jar" Depends | grep -q "libarvel-qt${major} (= $version-1)" || fail "jar does not depend on its library"

@@ -6,6 +6,7 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import org.junit.jupiter.api.Test;
+import org.junit.jupiter.api.condition.EnabledIf;
 import org.junit.jupiter.api.io.TempDir;
 import org.vantor.nuv.internal.qt.OS;
 
@@ -15,6 +16,7 @@ import org.vantor.nuv.internal.qt.OS;
  * crashes in WebKit). (This class makes web views:
  * it runs with libjsig.so.)
  */
+@EnabledIf(value = "org.vantor.nuv.test.PortProbe#webEngineBuilt", disabledReason = "built without a web engine")
 class WebViewLifecycleTest {
     static boolean spinUntil(int app, java.util.function.BooleanSupplier done) {
         for (int i = 0; i < 2000 && !done.getAsBoolean(); i++) {

@@ -1,0 +1,29 @@
+package org.vantor.nuv.test;
+
+/** Test-only natives that ask the Qt the library runs on for the values that moved between versions. */
+public final class PortProbe {
+    private PortProbe() {}
+
+    static {
+        System.loadLibrary("arvel-qt");
+        System.loadLibrary("arvel-probe");
+    }
+
+    /** Whether the library was built with a web engine (the web view suites run only then). */
+    public static native boolean webEngineBuilt();
+
+    /** The major version of the Qt loaded in this process. */
+    public static native int qtMajorVersion();
+
+    /** Qt's own PM_ToolBarIconSize, ListView, IconView, Small, Large, TabBar, MessageBox and Button icon sizes. */
+    public static native int[] iconSizeMetrics();
+
+    /** A new QLocale of that name (e.g. "de_DE"), as a handle for QLocale_language and QLocale_delete. */
+    public static native int newLocale(String name);
+
+    /** A font's description in Qt 5's toString format. */
+    public static native String fontString(int font);
+
+    /** A new font read from a description in Qt 5's format, or 0 when it is none. */
+    public static native int fontFromString(String description);
+}
