@@ -84,7 +84,7 @@ JNIEXPORT void PROBE(repaintWidget)(JNIEnv* env, jclass, jint widget, jint x, ji
 { toolkit(env, [&] { handles::get<QWidget>(widget)->repaint(x, y, width, height); }); }
 
 JNIEXPORT void PROBE(deleteObject)(JNIEnv* env, jclass, jint object)
-{ toolkit(env, [&] { delete handles::get<QObject>(object); }); }
+{ toolkitRelease(env, [&] { delete handles::get<QObject>(object); }); }
 
 JNIEXPORT jboolean PROBE(safeToDelete)(JNIEnv* env, jclass, jint object)
 { return toolkit(env, [&] { return NuvApplication::instance()->safeToDelete(handles::get<QObject>(object)); }); }
