@@ -12,6 +12,8 @@
 
 #include "runtime/handles.h"
 
+class QDateTime;
+class QDateTimeEdit;
 class QObject;
 class QValidator;
 class QWidget;
@@ -56,6 +58,12 @@ ARVEL_EXPORT void* x11Display();
 // A validator that accepts what QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp) matches
 // whole: QRegExpValidator on Qt 5, QRegularExpressionValidator where QRegExp is gone.
 ARVEL_EXPORT QValidator* regExpValidator(const QString& pattern, QObject* parent);
+
+// False where Qt's parser recurses without end on the editor's text of that value, until the
+// stack overflows. Qt 6.4 does so in local time with a "t" section in the format, in zones
+// west of UTC whose offset is not a whole number of hours (TZ=NST3:30), for every time of day
+// after midnight and before the offset (00:00:01 to 03:29:59 in Newfoundland); Qt 5 does not.
+ARVEL_EXPORT bool timeEditorCanShow(const QDateTimeEdit* editor, const QDateTime& value);
 
 // QLocale::Language as Java knows it: Qt 5's numbers (Qt 6 renumbered the languages
 // alphabetically). A language that Qt 5 did not know is AnyLanguage.

@@ -3,6 +3,7 @@
 #include "runtime/qtcompat.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -74,7 +75,21 @@ QValidator* regExpValidator(const QString& pattern, QObject* parent)
     return new QRegularExpressionValidator(expression, parent);
 }
 
+bool timeEditorCanShow(const QDateTimeEdit* editor, const QDateTime& value)
+{
+    if (editor->timeSpec() != Qt::LocalTime || !editor->displayFormat().contains(QLatin1Char('t'))) return true;
+    const int offset = value.offsetFromUtc();
+    if (offset >= 0 || offset % 3600 == 0) return true;
+    const int msecs = value.time().msecsSinceStartOfDay();
+    return msecs == 0 || msecs >= -offset * 1000;
+}
+
 #else
+
+bool timeEditorCanShow(const QDateTimeEdit*, const QDateTime&)
+{
+    return true;
+}
 
 QWidget* desktop()
 {
