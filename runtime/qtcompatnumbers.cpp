@@ -151,19 +151,24 @@ QString fontString(const QFont& font)
 bool fontFromString(QFont& font, const QString& description)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // what Qt 5 read: a family alone or with its size, Qt 4's nine fields, or its own ten or eleven
     const QStringList fields = description.split(QLatin1Char(','));
-    if (fields.size() < 10 || fields.size() > 11) return false;
-    QFont parsed;
+    const int count = fields.size();
+    if ((count > 2 && count < 9) || count > 11 || fields.first().isEmpty()) return false;
+    QFont parsed = font;
     parsed.setFamily(fields[0]);
-    if (const double points = fields[1].toDouble(); points > 0) parsed.setPointSizeF(points);
-    if (const int pixels = fields[2].toInt(); pixels > 0) parsed.setPixelSize(pixels);
-    parsed.setStyleHint(QFont::StyleHint(fields[3].toInt()));
-    setFontWeight(parsed, qtFontWeight(qBound(0, fields[4].toInt(), 99)));
-    parsed.setStyle(QFont::Style(qBound(0, fields[5].toInt(), 2)));
-    parsed.setUnderline(fields[6].toInt());
-    parsed.setStrikeOut(fields[7].toInt());
-    parsed.setFixedPitch(fields[8].toInt());
-    if (fields.size() == 11) parsed.setStyleName(fields[10]);
+    if (count > 1 && fields[1].toDouble() > 0) parsed.setPointSizeF(fields[1].toDouble());
+    if (count >= 9) {
+        if (const int pixels = fields[2].toInt(); pixels > 0) parsed.setPixelSize(pixels);
+        parsed.setStyleHint(QFont::StyleHint(fields[3].toInt()));
+        setFontWeight(parsed, qtFontWeight(qBound(0, fields[4].toInt(), 99)));
+        if (count == 9) parsed.setItalic(fields[5].toInt());
+        else parsed.setStyle(QFont::Style(qBound(0, fields[5].toInt(), 2)));
+        parsed.setUnderline(fields[6].toInt());
+        parsed.setStrikeOut(fields[7].toInt());
+        parsed.setFixedPitch(fields[8].toInt());
+        parsed.setStyleName(count == 11 ? fields[10] : QString());
+    }
     font = parsed;
     return true;
 #else

@@ -39,6 +39,11 @@ JNIEXPORT jint PORT_PROBE(newLocale)(JNIEnv* env, jclass, jstring name)
     return toolkit(env, [&] { return handles::adopt(new QLocale(JniUtils::JavaStringToQString(env, name))); });
 }
 
+JNIEXPORT jboolean PORT_PROBE(fontBold)(JNIEnv* env, jclass, jint font)
+{
+    return toolkit(env, [&] { return handles::get<QFont>(font)->bold(); });
+}
+
 JNIEXPORT jstring PORT_PROBE(fontString)(JNIEnv* env, jclass, jint font)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, qtcompat::fontString(*handles::get<QFont>(font))); });

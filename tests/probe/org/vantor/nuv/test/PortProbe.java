@@ -21,6 +21,9 @@ public final class PortProbe {
     /** A new QLocale of that name (e.g. "de_DE"), as a handle for QLocale_language and QLocale_delete. */
     public static native int newLocale(String name);
 
+    /** QFont::bold() of a font handle: Qt's own answer for the weight Java gave. */
+    public static native boolean fontBold(int font);
+
     /** A font's description in Qt 5's toString format. */
     public static native String fontString(int font);
 
