@@ -6,7 +6,6 @@ public final class PortProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     /** Whether the library was built with a web engine (the web view suites run only then). */
