@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -65,6 +67,24 @@ QStyle::StandardPixmap standardPixmap(int qt4Value)
     static_assert(QStyle::SP_FileIcon == Qt4FileIcon + 1 && QStyle::SP_MediaVolumeMuted == Qt4MediaVolumeMuted + 1);
     if (qt4Value >= Qt4FileIcon && qt4Value <= Qt4MediaVolumeMuted) return QStyle::StandardPixmap(qt4Value + 1);
     return QStyle::StandardPixmap(qt4Value);
+}
+
+QPoint mousePosition(const QMouseEvent& event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event.position().toPoint();
+#else
+    return event.pos();
+#endif
+}
+
+int keyOf(const QKeySequence& sequence, int index)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return sequence[uint(index)].toCombined();
+#else
+    return sequence[uint(index)];
+#endif
 }
 
 bool hasPendingEvents()

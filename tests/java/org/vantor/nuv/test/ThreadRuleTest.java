@@ -148,17 +148,29 @@ class ThreadRuleTest extends WithApplication {
         OS.QTimer_setSingleShot(backstop, true);
         OS.QTimer_start(backstop, 10_000);
         for (int i = 0; i < 5; i++) Native.processEvents();
-        String[] woken = {null};
+        java.util.concurrent.atomic.AtomicReference<String> woken = new java.util.concurrent.atomic.AtomicReference<>();
+        java.util.concurrent.atomic.AtomicBoolean heard = new java.util.concurrent.atomic.AtomicBoolean();
+        // the worker wakes the loop every 50 ms from 200 ms on, until the loop is out: a wait
+        // entered between a wake-up and the worker saying so ends with the next one, and only
+        // a lost wake-up leaves the loop to the backstop
         Thread worker = new Thread(() -> {
-            try { Thread.sleep(200); } catch (InterruptedException e) { return; }
-            woken[0] = outcome(() -> { OS.QAbstractEventDispatcher_wakeup(dispatcher); return null; });
+            try {
+                Thread.sleep(200);
+                while (!heard.get()) {
+                    woken.set(outcome(() -> { OS.QAbstractEventDispatcher_wakeup(dispatcher); return null; }));
+                    Thread.sleep(50);
+                }
+            } catch (InterruptedException e) {
+                // the test is over
+            }
         }, "waker");
         long start = System.nanoTime();
         worker.start();
-        while (worker.isAlive()) OS.QCoreApplication_processEvents(app, WAIT_FOR_MORE_EVENTS);
+        while (woken.get() == null) OS.QCoreApplication_processEvents(app, WAIT_FOR_MORE_EVENTS);
         long millis = (System.nanoTime() - start) / 1_000_000;
+        heard.set(true);
         worker.join();
-        assertEquals("=null", woken[0]);
+        assertEquals("=null", woken.get());
         assertTrue(millis < 5_000, "the loop waited " + millis + " ms");
     }
 
