@@ -1,8 +1,10 @@
 // Test-only natives for the values that Qt moved between versions: asked of Qt at run time.
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QStyle>
+#include <QWidget>
 
 #include "org_vantor_nuv_test_PortProbe.h"
 #include "runtime/frame.h"
@@ -17,6 +19,16 @@ extern "C" {
 JNIEXPORT jboolean PORT_PROBE(webEngineBuilt)(JNIEnv*, jclass)
 {
     return ARVEL_PROBE_WEB_ENGINE;
+}
+
+JNIEXPORT jstring PORT_PROBE(platformName)(JNIEnv* env, jclass)
+{
+    return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, QGuiApplication::platformName()); });
+}
+
+JNIEXPORT jint PORT_PROBE(devicePixelRatioPercent)(JNIEnv* env, jclass, jint widget)
+{
+    return toolkit(env, [&] { return jint(qRound(handles::get<QWidget>(widget)->devicePixelRatioF() * 100)); });
 }
 
 JNIEXPORT jint PORT_PROBE(qtMajorVersion)(JNIEnv*, jclass)

@@ -11,6 +11,12 @@ public final class PortProbe {
     /** Whether the library was built with a web engine (the web view suites run only then). */
     public static native boolean webEngineBuilt();
 
+    /** QGuiApplication::platformName(): "offscreen", "xcb", "wayland". */
+    public static native String platformName();
+
+    /** A widget's device pixel ratio, times 100. */
+    public static native int devicePixelRatioPercent(int widget);
+
     /** The major version of the Qt loaded in this process. */
     public static native int qtMajorVersion();
 
