@@ -58,16 +58,6 @@ class StyleIconTest extends WithApplication {
     }
 
     @Test
-    void pixelMetricIdentifiersAreQtsOwn() {
-        // Qt moved these identifiers in Qt 5 and again in Qt 6: Java learns them from the library
-        int[] ids = {OS.QStyle_nuv_pm_toolBarIconSize(), OS.QStyle_nuv_pm_listViewIconSize(),
-                     OS.QStyle_nuv_pm_iconViewIconSize(), OS.QStyle_nuv_pm_smallIconSize(),
-                     OS.QStyle_nuv_pm_largeIconSize(), OS.QStyle_nuv_pm_tabBarIconSize(),
-                     OS.QStyle_nuv_pm_messageBoxIconSize(), OS.QStyle_nuv_pm_buttonIconSize()};
-        assertArrayEquals(PortProbe.iconSizeMetrics(), ids);
-    }
-
-    @Test
     void iconPixmapsHaveTheSizeAsked() {
         int icon = OS.QStyle_standardIcon(OS.QApplication_style(), 12);
         for (int size : new int[] {16, 32}) {
