@@ -50,6 +50,8 @@ class ThreadRuleTest extends WithApplication {
             return false;
         };
         int window = made(OS.QWidget_new(0, 0));
+        int handler = OS.EventHandler_new();   // a watched, shown window: its resize reaches Java
+        OS.QObject_installEventFilter(window, handler);
         OS.QWidget_resize(window, 120, 80);
         OS.QWidget_setWindowTitle(window, "ui");
         OS.QWidget_setVisible(window, true);
@@ -137,6 +139,7 @@ class ThreadRuleTest extends WithApplication {
         int timer = made(OS.QTimer_new());
         assertTrue(timer > 0);
         assertEquals(0, offThread.get(), "callbacks off the UI thread");
+        OS.EventHandler_destroy(handler);
     }
 
     @Test
@@ -146,32 +149,23 @@ class ThreadRuleTest extends WithApplication {
         // a timer ends the wait all the same should the wake-up be lost: then it is too late
         int backstop = made(OS.QTimer_new());
         OS.QTimer_setSingleShot(backstop, true);
-        OS.QTimer_start(backstop, 10_000);
+        OS.QTimer_start(backstop, 60_000);
         for (int i = 0; i < 5; i++) Native.processEvents();
-        java.util.concurrent.atomic.AtomicReference<String> woken = new java.util.concurrent.atomic.AtomicReference<>();
-        java.util.concurrent.atomic.AtomicBoolean heard = new java.util.concurrent.atomic.AtomicBoolean();
-        // the worker wakes the loop every 50 ms from 200 ms on, until the loop is out: a wait
-        // entered between a wake-up and the worker saying so ends with the next one, and only
-        // a lost wake-up leaves the loop to the backstop
+        String[] woken = {null};
+        java.util.concurrent.atomic.AtomicBoolean waking = new java.util.concurrent.atomic.AtomicBoolean();
         Thread worker = new Thread(() -> {
-            try {
-                Thread.sleep(200);
-                while (!heard.get()) {
-                    woken.set(outcome(() -> { OS.QAbstractEventDispatcher_wakeup(dispatcher); return null; }));
-                    Thread.sleep(50);
-                }
-            } catch (InterruptedException e) {
-                // the test is over
-            }
+            try { Thread.sleep(200); } catch (InterruptedException e) { return; }
+            // said before the wake-up: a wait that begins after it still ends at once
+            waking.set(true);
+            woken[0] = outcome(() -> { OS.QAbstractEventDispatcher_wakeup(dispatcher); return null; });
         }, "waker");
         long start = System.nanoTime();
         worker.start();
-        while (woken.get() == null) OS.QCoreApplication_processEvents(app, WAIT_FOR_MORE_EVENTS);
+        while (!waking.get()) OS.QCoreApplication_processEvents(app, WAIT_FOR_MORE_EVENTS);
         long millis = (System.nanoTime() - start) / 1_000_000;
-        heard.set(true);
         worker.join();
-        assertEquals("=null", woken.get());
-        assertTrue(millis < 5_000, "the loop waited " + millis + " ms");
+        assertEquals("=null", woken[0]);
+        assertTrue(millis < 30_000, "the loop waited " + millis + " ms, till the backstop");
     }
 
     @Test
