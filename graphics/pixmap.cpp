@@ -1,8 +1,5 @@
 #include "graphics/pixmap.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
 #include <QTransform>
 #include <QVector>
 #include <algorithm>
@@ -11,6 +8,7 @@
 #include "graphics/gfxexception.h"
 #include "graphics/imagedataimpl.h"
 #include "graphics/imagedatawrapper.h"
+#include "graphics/imagedecoder.h"
 #include "graphics/pixelrows.h"
 
 namespace Java { namespace GFX {
@@ -81,23 +79,7 @@ void Pixmap::createBySize(int width, int height, int fillColor, TImageFormat)
 
 void Pixmap::createFromData(const unsigned char* data, int length)
 {
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                               data && length > 0 ? length : 0);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // A few hundred bytes of PNG or SVG can announce gigabytes of pixels; such images are
-    // refused before anything is allocated for them.
-    const QSize announced = reader.size();
-    if (announced.isValid() && qint64(announced.width()) * announced.height() > MaxDecodedPixels)
-        throw GfxException(1, CreationFailed);
-    QImage image = reader.read();
-    buffer.close();
-    if (image.isNull()) {
-        const int code = reader.error() == QImageReader::UnsupportedFormatError ? 4
-                       : reader.error() == QImageReader::InvalidDataError ? 5 : 2;
-        throw GfxException(code, reader.errorString());
-    }
+    QImage image = decoding::decode(data, data && length > 0 ? length : 0, MaxDecodedPixels);
     pixmap = QPixmap::fromImage(std::move(image));
     if (pixmap.isNull()) throw GfxException(1, CreationFailed);
 }
