@@ -21,6 +21,7 @@ public final class ImageCost {
         Bench.application();
         imageData();
         createFromInts();
+        readBack();
         png();
         growth();
     }
@@ -102,6 +103,24 @@ public final class ImageCost {
         Bench.row("13", "`image_create(int[])` with alpha (random alpha)", Bench.time(r.subject),
                   "Qt's ARGB32 to premultiplied " + Bench.time(r.baselines[0]) + " + memcpy "
                   + Bench.time(r.baselines[1]), r, 1.5, "≤ x1.5");
+    }
+
+    /** image_getRGB of a whole 1024 x 1024 image into a fresh int[], with alpha and opaque. */
+    static void readBack() throws Exception {
+        for (boolean alpha : new boolean[] {true, false}) {
+            int image = OS.image_create(Bench.randomArgb(SIZE * SIZE, seed++), SIZE, SIZE, alpha);
+            Bench.Sample read = () -> {
+                int[] argb = new int[SIZE * SIZE];
+                long start = System.nanoTime();
+                OS.image_getRGB(image, argb, 0, SIZE, 0, 0, SIZE, SIZE);
+                return System.nanoTime() - start;
+            };
+            Bench.Sample copy = () -> BenchProbe.copyNanos(new int[SIZE * SIZE]);
+            Bench.Result r = Bench.compare("image_getRGB " + (alpha ? "with alpha" : "opaque"), read, copy);
+            Bench.row(alpha ? "16" : "17", "`image_getRGB` `int[]` 1024x1024, " + (alpha ? "with alpha (premultiplied inside)" : "opaque"),
+                      Bench.time(r.subject), "memcpy of such fresh 4 MiB, " + Bench.time(r.baselines[0]), r, 1.5, "≤ x1.5");
+            OS.image_dispose(image);
+        }
     }
 
     static void png() throws Exception {

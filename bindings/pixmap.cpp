@@ -44,8 +44,10 @@ JNIEXPORT void OS_NATIVE(QIcon_1delete)(JNIEnv* env, jclass, jint i)
 JNIEXPORT jint OS_NATIVE(QIcon_1pixmap)(JNIEnv* env, jclass, jint i, jint width, jint height)
 {
     return toolkit(env, [&] {
-        // no image of more pixels than a Java int[] holds: a failed allocation, at once
-        if (Java::GFX::Pixmap::tooManyPixels(width, height)) throw std::bad_alloc();
+        // Qt never scales a pixmap icon up, but an icon engine that draws (SVG) makes what is
+        // asked: no image of more pixels than a Java int[] holds, a failed allocation at once
+        const QSize made = icon(i)->actualSize(QSize(width, height), QIcon::Normal, QIcon::Off);
+        if (Java::GFX::Pixmap::tooManyPixels(made.width(), made.height())) throw std::bad_alloc();
         return handles::adopt(new QPixmap(icon(i)->pixmap(QSize(width, height), QIcon::Normal, QIcon::Off)));
     });
 }

@@ -60,10 +60,7 @@ class HugeImagesTest {
         Files.write(file, hugePng());
         int pixmap = org.vantor.nuv.internal.qt.OS.QPixmap_new();
         Native.expectError(2, () -> org.vantor.nuv.internal.qt.OS.QPixmap_load(pixmap, file.toString()));
-        // an icon's pixmap at a size (scaling)
-        int icon = org.vantor.nuv.internal.qt.OS.QIcon_new(pixmap);
-        Native.expectError(2, () -> org.vantor.nuv.internal.qt.OS.QIcon_pixmap(icon, SIDE, SIDE));
-        org.vantor.nuv.internal.qt.OS.QIcon_delete(icon);
+        // (an icon's pixmap at a size never scales a pixmap up: StyleIconTest asks for the largest)
         org.vantor.nuv.internal.qt.OS.QPixmap_delete(pixmap);
         Files.delete(file);
     }
