@@ -166,11 +166,18 @@ AVX2 void premultipliedToStraightAvx2(const QRgb* in, QRgb* out, int count)
 {
     const __m256i reverse = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12,
                                              3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12);
+    const __m256i alphaBits = _mm256_set1_epi32(int(0xFF000000u));
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-        const __m256i record = premultipliedAsMeant(p) ? unpremultipliedValid8(p) : unpremultiplied8(p);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_shuffle_epi8(record, reverse));
+        __m256i straight;
+        if (_mm256_testc_si256(p, alphaBits))          // all opaque: as they are
+            straight = p;
+        else if (_mm256_testz_si256(p, alphaBits))     // all transparent: nothing
+            straight = _mm256_setzero_si256();
+        else
+            straight = _mm256_shuffle_epi8(premultipliedAsMeant(p) ? unpremultipliedValid8(p) : unpremultiplied8(p), reverse);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), straight);
     }
     if (i == count) return;
     QRgb rest[8] = {}, restOut[8];

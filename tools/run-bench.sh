@@ -75,7 +75,8 @@ for src in bench/fx/*.java; do
   display=()
   [ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 1280x1024x24")
   # its native parts are in Debian's JNI folder; its software pipeline is enough to decode
-  "${display[@]}" "$java" "${jvm_options[@]}" -Dprism.order=sw -Djava.library.path="$build:/usr/lib/$(gcc -print-multiarch)/jni" \
+  "${display[@]}" "$java" "$native_access" "${jvm_options[@]}" -Dprism.order=sw \
+    -Djava.library.path="$build/testing:/usr/lib/$(gcc -print-multiarch)/jni" \
     -cp "$classpath:$build/bench/arvel-bench-fx.jar:$fx/javafx.base.jar:$fx/javafx.graphics.jar" \
     "org.vantor.nuv.bench.$main" 2>/dev/null | collect || { echo "!! $main failed" >&2; failed=1; }
 done
