@@ -123,7 +123,8 @@ public final class ImageCost {
         }
     }
 
-    static void png() throws Exception {
+    /** A 1024 x 1024 PNG with alpha: gradients, an alpha pattern and a little noise. */
+    static byte[] pngWithAlpha() throws Exception {
         BufferedImage picture = new BufferedImage(SIZE, SIZE, BufferedImage.TYPE_INT_ARGB);
         java.util.Random random = new java.util.Random(1);
         int[] argb = new int[SIZE * SIZE];
@@ -133,7 +134,11 @@ public final class ImageCost {
         picture.setRGB(0, 0, SIZE, SIZE, argb, 0, SIZE);
         ByteArrayOutputStream out = new ByteArrayOutputStream();
         ImageIO.write(picture, "png", out);
-        byte[] png = out.toByteArray();
+        return out.toByteArray();
+    }
+
+    static void png() throws Exception {
+        byte[] png = pngWithAlpha();
 
         Bench.Sample loader = () -> {
             long start = System.nanoTime();

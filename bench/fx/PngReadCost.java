@@ -2,7 +2,6 @@ package org.vantor.nuv.bench;
 
 import java.awt.image.BufferedImage;
 import java.io.ByteArrayInputStream;
-import java.io.ByteArrayOutputStream;
 import java.util.concurrent.CountDownLatch;
 import javafx.application.Platform;
 import javafx.scene.image.Image;
@@ -25,16 +24,7 @@ public final class PngReadCost {
         Platform.startup(started::countDown);
         started.await();
 
-        BufferedImage picture = new BufferedImage(SIZE, SIZE, BufferedImage.TYPE_INT_ARGB);
-        java.util.Random random = new java.util.Random(1);
-        int[] argb = new int[SIZE * SIZE];
-        for (int y = 0; y < SIZE; y++)
-            for (int x = 0; x < SIZE; x++)
-                argb[y * SIZE + x] = (x ^ y) << 24 | (x * 255 / SIZE) << 16 | (y * 255 / SIZE) << 8 | random.nextInt(32);
-        picture.setRGB(0, 0, SIZE, SIZE, argb, 0, SIZE);
-        ByteArrayOutputStream out = new ByteArrayOutputStream();
-        ImageIO.write(picture, "png", out);
-        byte[] png = out.toByteArray();
+        byte[] png = ImageCost.pngWithAlpha();
 
         Bench.Sample arvel = () -> {
             long start = System.nanoTime();

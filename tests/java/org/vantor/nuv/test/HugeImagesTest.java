@@ -20,8 +20,8 @@ import org.vantor.nuv.internal.qt.graphics.OS;
 /**
  * An image of more pixels than one Java int[] holds (46341 x 46341 is just past 2^31 - 1) is
  * refused at once, as a failed allocation, by every path that makes one: nothing is allocated
- * for it first (each refusal takes well under a second where the allocation would take seconds
- * and gigabytes).
+ * and filled for it first (the process's peak resident memory stays where it was, where the
+ * pixels alone would take 8 GiB).
  */
 class HugeImagesTest {
     static final int SIDE = 46341;
@@ -44,13 +44,20 @@ class HugeImagesTest {
             Arguments.of("the loader", (Executable) () -> load(hugePng(), 4096)));
     }
 
+    /** The process's peak resident memory so far, in KiB. */
+    static long peakResidentKiB() throws java.io.IOException {
+        for (String line : Files.readAllLines(Path.of("/proc/self/status")))
+            if (line.startsWith("VmHWM:")) return Long.parseLong(line.replaceAll("[^0-9]", ""));
+        throw new IllegalStateException("no VmHWM");
+    }
+
     @ParameterizedTest(name = "{0}")
     @MethodSource("graphicsPaths")
-    void graphicsRefusesAtOnce(String path, Executable make) {
-        long start = System.nanoTime();
+    void graphicsRefusesAtOnce(String path, Executable make) throws Exception {
+        long before = peakResidentKiB();
         OutOfMemoryError e = assertThrows(OutOfMemoryError.class, make, path);
         assertEquals("Image (Pixmap) creation failed", e.getMessage(), path);
-        assertTrue(System.nanoTime() - start < 1_000_000_000L, path + ": refused before any allocation");
+        assertTrue(peakResidentKiB() - before < 1 << 20, path + ": nothing allocated for the pixels");
     }
 
     @Test
@@ -59,7 +66,9 @@ class HugeImagesTest {
         Path file = Files.createTempFile("huge", ".png");
         Files.write(file, hugePng());
         int pixmap = org.vantor.nuv.internal.qt.OS.QPixmap_new();
+        long before = peakResidentKiB();
         Native.expectError(2, () -> org.vantor.nuv.internal.qt.OS.QPixmap_load(pixmap, file.toString()));
+        assertTrue(peakResidentKiB() - before < 1 << 20, "nothing allocated for the pixels");
         // (an icon's pixmap at a size never scales a pixmap up: StyleIconTest asks for the largest)
         org.vantor.nuv.internal.qt.OS.QPixmap_delete(pixmap);
         Files.delete(file);
