@@ -149,11 +149,10 @@ class ThreadRuleTest extends WithApplication {
         OS.QTimer_start(backstop, 10_000);
         for (int i = 0; i < 5; i++) Native.processEvents();
         String[] woken = {null};
-        // set just before the wake-up: the worker may still be alive after the loop woke (a
-        // loaded machine deschedules it), and another wait would then last until the backstop
         java.util.concurrent.atomic.AtomicBoolean waking = new java.util.concurrent.atomic.AtomicBoolean();
         Thread worker = new Thread(() -> {
             try { Thread.sleep(200); } catch (InterruptedException e) { return; }
+            // said before the wake-up: a wait that begins after it still ends at once
             waking.set(true);
             woken[0] = outcome(() -> { OS.QAbstractEventDispatcher_wakeup(dispatcher); return null; });
         }, "waker");
