@@ -13,6 +13,7 @@
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
+#include "widgets/uniformviews.h"
 
 using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
@@ -73,7 +74,7 @@ JNIEXPORT jint OS_NATIVE(QListWidget_1new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
-        return handles::adopt(new QListWidget);
+        return handles::adopt(new ListWidget);
     });
 }
 

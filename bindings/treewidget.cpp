@@ -12,6 +12,7 @@
 #include "bindings/itemsupport.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
+#include "widgets/uniformviews.h"
 
 using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
@@ -78,7 +79,7 @@ JNIEXPORT jint OS_NATIVE(QTreeWidget_1new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
-        return handles::adopt(new QTreeWidget);
+        return handles::adopt(new TreeWidget);
     });
 }
 
