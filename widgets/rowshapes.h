@@ -27,6 +27,10 @@ public:
     void reset() { *this = RowShapes(); }
 
     bool alike() const { return !unlike; }
+    bool operator!=(const RowShapes& other) const
+    {
+        return unlike != other.unlike || checkBoxes != other.checkBoxes || longest != other.longest;
+    }
     bool checkable() const { return checkBoxes == 1; }
     int longestText() const { return longest; }
 

@@ -81,10 +81,12 @@ public:
     const RowShapes& rowShapes() const override { return shapes; }
 
 private:
+    // Most rows change nothing that the choice reads: only those that do ask again.
     void scan(const QModelIndex& parent, int first, int last)
     {
+        const RowShapes before = shapes;
         shapes.scan(this->model(), parent, first, last);
-        this->choose();
+        if (shapes != before) this->choose();
     }
 
     void emptied()

@@ -1,0 +1,208 @@
+package org.vantor.nuv.bench;
+
+import java.util.concurrent.Callable;
+import java.util.concurrent.CompletableFuture;
+import javafx.application.Platform;
+import javafx.collections.FXCollections;
+import javafx.scene.Parent;
+import javafx.scene.Scene;
+import javafx.scene.control.*;
+import javafx.scene.layout.Pane;
+import javafx.scene.paint.Color;
+import javafx.scene.robot.Robot;
+import javafx.stage.Stage;
+import javafx.stage.StageStyle;
+
+/** The peer workloads in OpenJFX, each with its fast path: fixed cell sizes, virtual views. */
+final class PeerFx {
+    static final int W = PeerLibrary.W, H = PeerLibrary.H;
+    static Robot robot;
+
+    static <T> T onFx(Callable<T> call) throws Exception {
+        CompletableFuture<T> result = new CompletableFuture<>();
+        Platform.runLater(() -> {
+            try { result.complete(call.call()); } catch (Throwable e) { result.completeExceptionally(e); }
+        });
+        return result.get();
+    }
+
+    static final Peers.Screen SCREEN = new Peers.Screen() {
+        public int pixel(int x, int y) throws Exception {
+            return onFx(() -> {
+                Color c = robot.getPixelColor(x, y);
+                return (int) Math.round(c.getRed() * 255) << 16 | (int) Math.round(c.getGreen() * 255) << 8
+                        | (int) Math.round(c.getBlue() * 255);
+            });
+        }
+        public void pump() {}
+    };
+
+    static Stage window(Parent content) {
+        Stage stage = new Stage(StageStyle.UNDECORATED);
+        stage.setX(0);
+        stage.setY(0);
+        stage.setScene(new Scene(content, W, H));
+        stage.show();
+        return stage;
+    }
+
+    static int settle() throws Exception {
+        for (int i = 0; i < 5; i++) onFx(() -> null);
+        Thread.sleep(50);
+        return SCREEN.pixel(250, 12);
+    }
+
+    static void close(Stage stage) throws Exception {
+        onFx(() -> { stage.close(); return null; });
+    }
+
+    static double list(String[] texts) throws Exception {
+        int before = settle();
+        long start = System.nanoTime();
+        Stage s = onFx(() -> {
+            ListView<String> list = new ListView<>(FXCollections.observableArrayList(texts));
+            list.setFixedCellSize(24);
+            list.getSelectionModel().select(0);
+            return window(list);
+        });
+        double t = Peers.until(SCREEN, 250, 12, before, start);
+        close(s);
+        return t;
+    }
+
+    static double table() throws Exception {
+        int before = settle();
+        long start = System.nanoTime();
+        String[] rows = Peers.strings(Peers.TABLE);
+        @SuppressWarnings("unchecked") TableView<String>[] table = new TableView[1];
+        Stage s = onFx(() -> {
+            table[0] = new TableView<>(FXCollections.observableArrayList(rows));
+            for (int c = 0; c < 4; c++) {
+                TableColumn<String, String> column = new TableColumn<>("C" + c);
+                column.setCellValueFactory(cell -> new javafx.beans.property.ReadOnlyStringWrapper(cell.getValue()));
+                column.setPrefWidth(75);
+                table[0].getColumns().add(column);
+            }
+            table[0].setFixedCellSize(24);
+            return window(table[0]);
+        });
+        Peers.until(SCREEN, 250, 40, before, start);
+        int bottom = SCREEN.pixel(250, H - 30);
+        onFx(() -> {
+            table[0].getSelectionModel().select(rows.length - 1);
+            table[0].scrollTo(rows.length - 1);
+            return null;
+        });
+        double t = Peers.until(SCREEN, 250, H - 30, bottom, start);
+        close(s);
+        return t;
+    }
+
+    static double tree() throws Exception {
+        int before = settle();
+        long start = System.nanoTime();
+        @SuppressWarnings("unchecked") TreeView<String>[] tree = new TreeView[1];
+        @SuppressWarnings("unchecked") TreeItem<String>[] root = new TreeItem[1];
+        Stage s = onFx(() -> {
+            root[0] = new TreeItem<>("root");
+            java.util.List<TreeItem<String>> top = new java.util.ArrayList<>(Peers.TREE);
+            for (int i = 0; i < Peers.TREE; i++) {
+                TreeItem<String> item = new TreeItem<>("Item " + i);
+                if (i % 100 == 0)
+                    for (int k = 0; k < 10; k++) item.getChildren().add(new TreeItem<>("Child " + k));
+                top.add(item);
+            }
+            root[0].getChildren().setAll(top);
+            root[0].setExpanded(true);
+            tree[0] = new TreeView<>(root[0]);
+            tree[0].setShowRoot(false);
+            tree[0].setFixedCellSize(24);
+            tree[0].getSelectionModel().select(0);
+            return window(tree[0]);
+        });
+        Peers.until(SCREEN, 250, 12, before, start);
+        int second = SCREEN.pixel(250, 36);
+        onFx(() -> {
+            for (TreeItem<String> item : root[0].getChildren()) if (!item.isLeaf()) item.setExpanded(true);
+            tree[0].getSelectionModel().select(1);
+            return null;
+        });
+        double t = Peers.until(SCREEN, 250, 36, second, start);
+        close(s);
+        return t;
+    }
+
+    static double combo(String[] texts) throws Exception {
+        settle();
+        long start = System.nanoTime();
+        @SuppressWarnings("unchecked") ComboBox<String>[] box = new ComboBox[1];
+        Stage s = onFx(() -> {
+            box[0] = new ComboBox<>(FXCollections.observableArrayList(texts));
+            box[0].getSelectionModel().select(0);
+            box[0].setPrefWidth(200);
+            Pane pane = new Pane(box[0]);
+            return window(pane);
+        });
+        Peers.until(SCREEN, 100, 15, 0, start);
+        int below = SCREEN.pixel(100, 80);
+        onFx(() -> { box[0].show(); return null; });
+        double t = Peers.until(SCREEN, 100, 80, below, start);
+        close(s);
+        return t;
+    }
+
+    static double buttons() throws Exception {
+        int before = settle();
+        long start = System.nanoTime();
+        Stage s = onFx(() -> {
+            Pane pane = new Pane();
+            for (int i = 0; i < Peers.BUTTONS; i++) {
+                Button b = new Button("Button " + i);
+                b.relocate((i % 4) * 80, (i / 4) % 40 * 10);
+                b.resize(78, 24);
+                pane.getChildren().add(b);
+            }
+            return window(pane);
+        });
+        Peers.until(SCREEN, 250, 12, before, start);
+        close(s);
+        return (System.nanoTime() - start) / 1e6;
+    }
+
+    static double text(String text) throws Exception {
+        int before = settle();
+        long start = System.nanoTime();
+        int[] lines = new int[1];
+        Stage s = onFx(() -> {
+            TextArea area = new TextArea();
+            Stage st = window(area);
+            area.setText(text);
+            lines[0] = area.getParagraphs().size();
+            return st;
+        });
+        double t = Peers.until(SCREEN, 250, 12, before, start);
+        if (lines[0] < Peers.TEXT_LINES) throw new IllegalStateException(lines[0] + " lines");
+        close(s);
+        return t;
+    }
+
+    static void run() throws Exception {
+        CompletableFuture<Void> started = new CompletableFuture<>();
+        Platform.startup(() -> started.complete(null));
+        started.get();
+        Platform.setImplicitExit(false);
+        robot = onFx(Robot::new);
+        String[] small = Peers.strings(Peers.LIST), big = Peers.strings(Peers.BIG_LIST);
+        list(small);
+        Peers.result("a1", list(small), "fixed cell size");
+        Peers.result("a2", list(big), "fixed cell size");
+        Peers.result("b", table(), "fixed cell size");
+        Peers.result("c", tree(), "fixed cell size");
+        Peers.result("d", combo(Peers.strings(Peers.COMBO)), "");
+        Peers.result("e", buttons(), "");
+        Peers.result("f", text(Peers.text()), "paragraphs");
+        Platform.exit();
+    }
+
+    private PeerFx() {}
+}
