@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
@@ -50,6 +51,30 @@ struct Rows {
 };
 
 void removeRow(QListWidget* view, int row) { delete view->takeItem(row); }
+
+// Rows added one at a time as one change. Qt's views, selection models and accessibility
+// hear of each inserted row otherwise, at many times the cost of inserting it; persistent
+// indexes (selection, current row, hidden rows) move with the rows either way.
+class RowBatch
+{
+public:
+    explicit RowBatch(QAbstractItemModel* model) : model(model)
+    {
+        emit model->layoutAboutToBeChanged();
+        wasBlocked = model->blockSignals(true);
+    }
+    ~RowBatch()
+    {
+        model->blockSignals(wasBlocked);
+        emit model->layoutChanged();
+    }
+    RowBatch(const RowBatch&) = delete;
+    RowBatch& operator=(const RowBatch&) = delete;
+
+private:
+    QAbstractItemModel* model;
+    bool wasBlocked;
+};
 
 } // namespace
 
@@ -134,7 +159,14 @@ JNIEXPORT void OS_NATIVE(QListWidget_1addItems)(JNIEnv* env, jclass, jint handle
             for (int i = 0; i < strings.size(); ++i)
                 rowIcons[i] = i < given.size ? optional<QIcon>(given[i]) : nullptr;
         }
-        for (int i = 0; i < strings.size(); ++i) insertRow(view, view->count(), strings.at(i), rowIcons[i]);
+        auto* rows = dynamic_cast<ListWidget*>(view);
+        // A sorting list places each row as its signal arrives: it hears them one by one.
+        std::optional<RowBatch> batch;
+        if (rows && !view->isSortingEnabled() && strings.size() > 1) batch.emplace(view->model());
+        for (int i = 0; i < strings.size(); ++i) {
+            insertRow(view, view->count(), strings.at(i), rowIcons[i]);
+            if (batch) rows->learnRow(strings.at(i), rowIcons[i] != nullptr);
+        }
     });
 }
 

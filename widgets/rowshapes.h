@@ -9,13 +9,11 @@
 
 #include <QModelIndex>
 
-#include "runtime/handles.h"
-
 class QAbstractItemModel;
 
 namespace Java { namespace Arvel {
 
-class ARVEL_EXPORT RowShapes
+class RowShapes
 {
 public:
     // Reads the rows first..last under parent and, for a tree, all their descendants.

@@ -17,12 +17,12 @@
 namespace Java { namespace Arvel {
 
 // Whether Qt may measure one row of the view for all: true when that gives the same layout.
-ARVEL_EXPORT bool rowsMeasureAlike(const QListView* view, const RowShapes& shapes);
-ARVEL_EXPORT bool rowsMeasureAlike(const QTreeView* view, const RowShapes& shapes);
-ARVEL_EXPORT bool measuresOneRow(const QListView* view);
-ARVEL_EXPORT bool measuresOneRow(const QTreeView* view);
-ARVEL_EXPORT void setMeasuresOneRow(QListView* view, bool one);
-ARVEL_EXPORT void setMeasuresOneRow(QTreeView* view, bool one);
+bool rowsMeasureAlike(const QListView* view, const RowShapes& shapes);
+bool rowsMeasureAlike(const QTreeView* view, const RowShapes& shapes);
+bool measuresOneRow(const QListView* view);
+bool measuresOneRow(const QTreeView* view);
+void setMeasuresOneRow(QListView* view, bool one);
+void setMeasuresOneRow(QTreeView* view, bool one);
 
 template<class View> class UniformView : public View
 {
@@ -80,6 +80,15 @@ public:
 
     const RowShapes& rowShapes() const override { return shapes; }
 
+    // A row added while the model's signals are held back: its text and whether it has an
+    // icon, font or size of its own.
+    void learnRow(const QString& text, bool ownSize)
+    {
+        const RowShapes before = shapes;
+        shapes.scanRow(text, ownSize, false);
+        if (shapes != before) this->choose();
+    }
+
 private:
     // Most rows change nothing that the choice reads: only those that do ask again.
     void scan(const QModelIndex& parent, int first, int last)
@@ -102,7 +111,7 @@ using ListWidget = ItemWidget<QListWidget>;
 using TreeWidget = ItemWidget<QTreeWidget>;
 
 // The view of a library list model, which knows its rows itself.
-class ARVEL_EXPORT ListView : public UniformView<QListView>
+class ListView : public UniformView<QListView>
 {
 public:
     const RowShapes& rowShapes() const override;
