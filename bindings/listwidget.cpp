@@ -14,6 +14,7 @@
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
+#include "widgets/rowbatch.h"
 #include "widgets/uniformviews.h"
 
 using namespace Java::Arvel;
@@ -51,30 +52,6 @@ struct Rows {
 };
 
 void removeRow(QListWidget* view, int row) { delete view->takeItem(row); }
-
-// Rows added one at a time as one change. Qt's views, selection models and accessibility
-// hear of each inserted row otherwise, at many times the cost of inserting it; persistent
-// indexes (selection, current row, hidden rows) move with the rows either way.
-class RowBatch
-{
-public:
-    explicit RowBatch(QAbstractItemModel* model) : model(model)
-    {
-        emit model->layoutAboutToBeChanged();
-        wasBlocked = model->blockSignals(true);
-    }
-    ~RowBatch()
-    {
-        model->blockSignals(wasBlocked);
-        emit model->layoutChanged();
-    }
-    RowBatch(const RowBatch&) = delete;
-    RowBatch& operator=(const RowBatch&) = delete;
-
-private:
-    QAbstractItemModel* model;
-    bool wasBlocked;
-};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "bindings/itemsupport.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
+#include "widgets/rowbatch.h"
 #include "widgets/uniformviews.h"
 
 using namespace Java::Arvel;
@@ -33,24 +35,33 @@ QTreeWidgetItem* nodeOf(const QTreeWidget* t, jint handle)
     return item;
 }
 
-// Makes count new items, gives them all to add in one call and returns their handles in
-// creation order; nothing for a count of 0 or less.
-template<class Add> jintArray addNewItems(JNIEnv* env, jint count, Add&& add)
+// Makes count new items under the parent (the tree's root for top-level items) and returns
+// their handles in creation order; nothing for a count of 0 or less. Each is made with its
+// parent, as one change of a shown tree: Qt then knows each item's row, where a list added in
+// one call leaves every item's first change to find its row by a search of all its siblings
+// (quadratic over the filling that follows).
+template<class Parent> jintArray addNewItems(JNIEnv* env, jint count, QTreeWidget* view, Parent* parent)
 {
     const int n = std::max(count, 0);
-    QList<QTreeWidgetItem*> items;
+    // A count no item list of Qt's can hold fails here, before anything is made.
+    QList<QTreeWidgetItem*> made;
+    made.reserve(n);
     std::vector<jint> ids(size_t(n), 0);
-    try {
-        items.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            items.append(new TreeItem);
-            ids[size_t(i)] = handles::of(items.last());
+    {
+        std::optional<RowBatch> batch;
+        if (view && !view->isSortingEnabled() && n > 1) batch.emplace(view->model());
+        try {
+            for (int i = 0; i < n; ++i) {
+                made.append(new TreeItem(parent));
+                ids[size_t(i)] = handles::of(made.last());
+            }
+        } catch (...) {
+            for (QTreeWidgetItem* item : made) delete item;   // out of the tree and the table
+            throw;
         }
-    } catch (...) {
-        qDeleteAll(items);   // they leave the table as they go
-        throw;
+        // empty rows, all alike: one tells the tree what they all are
+        if (auto* rows = dynamic_cast<TreeWidget*>(view); rows && batch && n > 0) rows->learnRow(QString(), false);
     }
-    add(items);
     return JniUtils::NewJavaIntArray(env, ids.data(), n);
 }
 
@@ -107,7 +118,7 @@ JNIEXPORT jintArray OS_NATIVE(QTreeWidget_1addTopLevelItems)(JNIEnv* env, jclass
 {
     return toolkit(env, [&] {
         QTreeWidget* t = tree(handle);
-        return addNewItems(env, count, [t](const QList<QTreeWidgetItem*>& items) { t->addTopLevelItems(items); });
+        return addNewItems(env, count, t, t);
     });
 }
 
@@ -261,7 +272,7 @@ JNIEXPORT jintArray OS_NATIVE(QTreeWidgetItem_1addChildren)(JNIEnv* env, jclass,
 {
     return toolkit(env, [&] {
         QTreeWidgetItem* parent = node(itemHandle);
-        return addNewItems(env, count, [parent](const QList<QTreeWidgetItem*>& items) { parent->addChildren(items); });
+        return addNewItems(env, count, parent->treeWidget(), parent);
     });
 }
 
