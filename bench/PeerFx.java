@@ -87,13 +87,13 @@ final class PeerFx {
             return window(table[0]);
         });
         Peers.until(SCREEN, 250, 40, before, start);
-        int bottom = SCREEN.pixel(250, H - 30);
+        int bottom = SCREEN.pixel(250, H - 12);
         onFx(() -> {
             table[0].getSelectionModel().select(rows.length - 1);
             table[0].scrollTo(rows.length - 1);
             return null;
         });
-        double t = Peers.until(SCREEN, 250, H - 30, bottom, start);
+        double t = Peers.until(SCREEN, 250, H - 12, bottom, start);
         close(s);
         return t;
     }
@@ -144,9 +144,10 @@ final class PeerFx {
             return window(pane);
         });
         Peers.until(SCREEN, 100, 15, 0, start);
-        int below = SCREEN.pixel(100, 80);
+        // the pop-up's first cell, selected, where the scene showed its white background
+        int below = SCREEN.pixel(100, 42);
         onFx(() -> { box[0].show(); return null; });
-        double t = Peers.until(SCREEN, 100, 80, below, start);
+        double t = Peers.until(SCREEN, 100, 42, below, start);
         close(s);
         return t;
     }

@@ -55,9 +55,10 @@ final class PeerLibrary {
                 last = item;
             }
         }
+        OS.QAbstractItemView_setSelectionBehavior(table, 1);   // whole rows, as the peers select
         show(table);
         until(250, 40, before, start);
-        int bottom = BenchProbe.screenPixel(250, H - 30);
+        int bottom = BenchProbe.screenPixel(250, H - 30);   // the last row, above the horizontal scroll bar
         OS.QTableWidget_setCurrentItem(table, last);
         OS.QTableWidget_scrollToItem(table, last, 0);
         double t = until(250, H - 30, bottom, start);

@@ -77,13 +77,13 @@ final class PeerSwing {
             return window(new JScrollPane(table[0]));
         });
         Peers.until(SCREEN, 250, 40, before, start);
-        int bottom = SCREEN.pixel(250, H - 30);
+        int bottom = SCREEN.pixel(250, H - 12);
         SwingUtilities.invokeAndWait(() -> {
             int last = rows.length - 1;
             table[0].setRowSelectionInterval(last, last);
             table[0].scrollRectToVisible(table[0].getCellRect(last, 0, true));
         });
-        double t = Peers.until(SCREEN, 250, H - 30, bottom, start);
+        double t = Peers.until(SCREEN, 250, H - 12, bottom, start);
         dispose(w);
         return t;
     }

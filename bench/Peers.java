@@ -69,6 +69,14 @@ public final class Peers {
             }
             System.exit(0);
         }
+        if (System.getenv("DISPLAY") == null) {
+            // the peers need an X server: this run again, under one of its own
+            List<String> command = new ArrayList<>(List.of("xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset",
+                    System.getProperty("java.home") + "/bin/java", "-Darvel.bench.peerRuns=" + RUNS,
+                    "-Djava.library.path=" + System.getProperty("java.library.path"),
+                    "-cp", System.getProperty("java.class.path"), Peers.class.getName()));
+            System.exit(new ProcessBuilder(command).inheritIO().start().waitFor());
+        }
         Map<String, List<Double>> times = new LinkedHashMap<>();
         Map<String, String> notes = new LinkedHashMap<>();
         for (int run = 1; run <= RUNS; run++) {
