@@ -36,14 +36,15 @@ QTreeWidgetItem* nodeOf(const QTreeWidget* t, jint handle)
 }
 
 // Makes count new items under the parent (the tree's root for top-level items) and returns
-// their handles in creation order; nothing for a count of 0 or less. Each is made with its
-// parent, as one change of a shown tree: Qt then knows each item's row, where a list added in
-// one call leaves every item's first change to find its row by a search of all its siblings
-// (quadratic over the filling that follows).
+// their handles in creation order; nothing for a count of 0 or less. Each item needs a handle,
+// so a count past the table's room could never be built: it is refused before anything is
+// sized by it. Each is made with its parent, as one change of a shown tree: Qt then knows
+// each item's row, where a list added in one call leaves every item's first change to find
+// its row by a search of all its siblings (quadratic over the filling that follows).
 template<class Parent> jintArray addNewItems(JNIEnv* env, jint count, QTreeWidget* view, Parent* parent)
 {
     const int n = std::max(count, 0);
-    // A count no item list of Qt's can hold fails here, before anything is made.
+    if (n > handles::table().room()) throw std::bad_alloc();
     QList<QTreeWidgetItem*> made;
     made.reserve(n);
     std::vector<jint> ids(size_t(n), 0);
