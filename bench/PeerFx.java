@@ -14,7 +14,7 @@ import javafx.stage.Stage;
 import javafx.stage.StageStyle;
 
 /** The peer workloads in OpenJFX, each with its fast path: fixed cell sizes, virtual views. */
-final class PeerFx {
+final class PeerFx implements Peers.Toolkit {
     static final int W = PeerLibrary.W, H = PeerLibrary.H;
     static Robot robot;
 
@@ -56,21 +56,32 @@ final class PeerFx {
         onFx(() -> { stage.close(); return null; });
     }
 
-    static double list(String[] texts) throws Exception {
-        int before = settle();
+    /**
+     * Opens what make builds, waits for the pixel at (x, y) to change and closes it again: the
+     * time from the start until the pixel changed, or until it was closed where that counts.
+     */
+    static double shown(int x, int y, boolean untilClosed, Callable<Stage> make) throws Exception {
+        settle();
+        int before = SCREEN.pixel(x, y);
         long start = System.nanoTime();
-        Stage s = onFx(() -> {
+        Stage stage = onFx(make);
+        double t = Peers.until(SCREEN, x, y, before, start);
+        close(stage);
+        return untilClosed ? (System.nanoTime() - start) / 1e6 : t;
+    }
+
+    @Override
+    public double list(String[] texts) throws Exception {
+        return shown(250, 12, false, () -> {
             ListView<String> list = new ListView<>(FXCollections.observableArrayList(texts));
             list.setFixedCellSize(24);
             list.getSelectionModel().select(0);
             return window(list);
         });
-        double t = Peers.until(SCREEN, 250, 12, before, start);
-        close(s);
-        return t;
     }
 
-    static double table() throws Exception {
+    @Override
+    public double table() throws Exception {
         int before = settle();
         long start = System.nanoTime();
         String[] rows = Peers.strings(Peers.TABLE);
@@ -98,7 +109,8 @@ final class PeerFx {
         return t;
     }
 
-    static double tree() throws Exception {
+    @Override
+    public double tree() throws Exception {
         int before = settle();
         long start = System.nanoTime();
         @SuppressWarnings("unchecked") TreeView<String>[] tree = new TreeView[1];
@@ -132,7 +144,8 @@ final class PeerFx {
         return t;
     }
 
-    static double combo(String[] texts) throws Exception {
+    @Override
+    public double combo(String[] texts) throws Exception {
         settle();
         long start = System.nanoTime();
         @SuppressWarnings("unchecked") ComboBox<String>[] box = new ComboBox[1];
@@ -152,10 +165,9 @@ final class PeerFx {
         return t;
     }
 
-    static double buttons() throws Exception {
-        int before = settle();
-        long start = System.nanoTime();
-        Stage s = onFx(() -> {
+    @Override
+    public double buttons() throws Exception {
+        return shown(250, 12, true, () -> {
             Pane pane = new Pane();
             for (int i = 0; i < Peers.BUTTONS; i++) {
                 Button b = new Button("Button " + i);
@@ -165,26 +177,17 @@ final class PeerFx {
             }
             return window(pane);
         });
-        Peers.until(SCREEN, 250, 12, before, start);
-        close(s);
-        return (System.nanoTime() - start) / 1e6;
     }
 
-    static double text(String text) throws Exception {
-        int before = settle();
-        long start = System.nanoTime();
-        int[] lines = new int[1];
-        Stage s = onFx(() -> {
+    @Override
+    public double text(String text) throws Exception {
+        return shown(250, 12, false, () -> {
             TextArea area = new TextArea();
-            Stage st = window(area);
+            Stage stage = window(area);
             area.setText(text);
-            lines[0] = area.getParagraphs().size();
-            return st;
+            Peers.checkLines(area.getParagraphs().size());
+            return stage;
         });
-        double t = Peers.until(SCREEN, 250, 12, before, start);
-        if (lines[0] < Peers.TEXT_LINES) throw new IllegalStateException(lines[0] + " lines");
-        close(s);
-        return t;
     }
 
     static void run() throws Exception {
@@ -193,16 +196,17 @@ final class PeerFx {
         started.get();
         Platform.setImplicitExit(false);
         robot = onFx(Robot::new);
-        String[] small = Peers.strings(Peers.LIST), big = Peers.strings(Peers.BIG_LIST);
-        list(small);
-        Peers.result("a1", list(small), "fixed cell size");
-        Peers.result("a2", list(big), "fixed cell size");
-        Peers.result("b", table(), "fixed cell size");
-        Peers.result("c", tree(), "fixed cell size");
-        Peers.result("d", combo(Peers.strings(Peers.COMBO)), "");
-        Peers.result("e", buttons(), "");
-        Peers.result("f", text(Peers.text()), "paragraphs");
+        Peers.runAll(new PeerFx());
         Platform.exit();
+    }
+
+    @Override
+    public String fastPath(String key) {
+        return switch (key) {
+            case "a", "b", "c" -> "fixed cell size";
+            case "f" -> "paragraphs";
+            default -> "";
+        };
     }
 
     private PeerFx() {}

@@ -3,7 +3,7 @@ package org.vantor.nuv.bench;
 import org.vantor.nuv.internal.qt.OS;
 
 /** The peer workloads in the library, through its natives as a toolkit calls them. */
-final class PeerLibrary {
+final class PeerLibrary implements Peers.Toolkit {
     static final int W = 320, H = 400;
     static int app;
 
@@ -27,19 +27,34 @@ final class PeerLibrary {
         return BenchProbe.screenPixel(250, 12);
     }
 
-    static double list(String[] texts) throws Exception {
-        int before = settle();
+
+    /**
+     * Makes the widget, waits for the pixel at (x, y) to change and deletes it: the time from
+     * the start until the pixel changed, or until it was deleted where that counts.
+     */
+    static double shown(int x, int y, boolean untilDeleted, java.util.function.IntSupplier make) throws Exception {
+        settle();
+        int before = BenchProbe.screenPixel(x, y);
         long start = System.nanoTime();
-        int list = OS.QListWidget_new();
-        OS.QListWidget_addItems(list, texts, null);
-        OS.QListWidget_nuv_selectIndex(list, 0, 0x03);
-        show(list);
-        double t = until(250, 12, before, start);
-        OS.QObject_delete(list);
-        return t;
+        int widget = make.getAsInt();
+        double t = until(x, y, before, start);
+        OS.QObject_delete(widget);
+        return untilDeleted ? (System.nanoTime() - start) / 1e6 : t;
     }
 
-    static double table() throws Exception {
+    @Override
+    public double list(String[] texts) throws Exception {
+        return shown(250, 12, false, () -> {
+            int list = OS.QListWidget_new();
+            OS.QListWidget_addItems(list, texts, null);
+            OS.QListWidget_nuv_selectIndex(list, 0, 0x03);
+            show(list);
+            return list;
+        });
+    }
+
+    @Override
+    public double table() throws Exception {
         int before = settle();
         long start = System.nanoTime();
         int table = OS.QTableWidget_new();
@@ -66,7 +81,8 @@ final class PeerLibrary {
         return t;
     }
 
-    static double tree() throws Exception {
+    @Override
+    public double tree() throws Exception {
         int before = settle();
         long start = System.nanoTime();
         int tree = OS.QTreeWidget_new();
@@ -93,7 +109,8 @@ final class PeerLibrary {
         return t;
     }
 
-    static double combo(String[] texts) throws Exception {
+    @Override
+    public double combo(String[] texts) throws Exception {
         int before = settle();
         long start = System.nanoTime();
         int combo = OS.QComboBox_new();
@@ -108,33 +125,30 @@ final class PeerLibrary {
         return t;
     }
 
-    static double buttons() throws Exception {
-        int before = settle();
-        long start = System.nanoTime();
-        int shell = OS.QWidget_new(0, 0);
-        for (int i = 0; i < Peers.BUTTONS; i++) {
-            int button = OS.QPushButton_new();
-            OS.QAbstractButton_setText(button, "Button " + i);
-            OS.QWidget_setParent(button, shell);
-            OS.QWidget_setGeometry(button, (i % 4) * 80, (i / 4) % 40 * 10, 78, 24);
-        }
-        show(shell);
-        until(250, 12, before, start);
-        OS.QObject_delete(shell);
-        return (System.nanoTime() - start) / 1e6;
+    @Override
+    public double buttons() throws Exception {
+        return shown(250, 12, true, () -> {
+            int shell = OS.QWidget_new(0, 0);
+            for (int i = 0; i < Peers.BUTTONS; i++) {
+                int button = OS.QPushButton_new();
+                OS.QAbstractButton_setText(button, "Button " + i);
+                OS.QWidget_setParent(button, shell);
+                OS.QWidget_setGeometry(button, (i % 4) * 80, (i / 4) % 40 * 10, 78, 24);
+            }
+            show(shell);
+            return shell;
+        });
     }
 
-    static double text(String text) throws Exception {
-        int before = settle();
-        long start = System.nanoTime();
-        int editor = OS.QTextEdit_new();
-        show(editor);
-        OS.QTextEdit_setPlainText(editor, text);
-        int lines = OS.QTextEdit_nuv_getLineCount(editor);
-        double t = until(250, 12, before, start);
-        if (lines < Peers.TEXT_LINES) throw new IllegalStateException(lines + " lines");
-        OS.QObject_delete(editor);
-        return t;
+    @Override
+    public double text(String text) throws Exception {
+        return shown(250, 12, false, () -> {
+            int editor = OS.QTextEdit_new();
+            show(editor);
+            OS.QTextEdit_setPlainText(editor, text);
+            Peers.checkLines(OS.QTextEdit_nuv_getLineCount(editor));
+            return editor;
+        });
     }
 
     /** The bulk native into a shown view against Qt's own bulk insertion in C++. */
@@ -173,17 +187,10 @@ final class PeerLibrary {
     static void run() throws Exception {
         Bench.application();
         app = OS.QCoreApplication_instance();
-        String[] small = Peers.strings(Peers.LIST), big = Peers.strings(Peers.BIG_LIST);
-        list(small);   // warms the code paths once
-        Peers.result("a1", list(small), "");
-        Peers.result("a2", list(big), "");
-        Peers.result("b", table(), "");
-        Peers.result("c", tree(), "");
-        Peers.result("d", combo(Peers.strings(Peers.COMBO)), "");
-        Peers.result("e", buttons(), "");
-        Peers.result("f", text(Peers.text()), "");
-        bulk(small);
+        Peers.runAll(new PeerLibrary());
+        bulk(Peers.strings(Peers.LIST));
     }
+
 
     private PeerLibrary() {}
 }

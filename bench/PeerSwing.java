@@ -9,7 +9,7 @@ import javax.swing.tree.DefaultTreeModel;
 import javax.swing.tree.TreePath;
 
 /** The peer workloads in Swing, each with its fast path: prototype cells, models over arrays. */
-final class PeerSwing {
+final class PeerSwing implements Peers.Toolkit {
     static final int W = PeerLibrary.W, H = PeerLibrary.H;
     static Robot robot;
 
@@ -49,21 +49,32 @@ final class PeerSwing {
         SwingUtilities.invokeAndWait(w::dispose);
     }
 
-    static double list(String[] texts) throws Exception {
-        int before = settle();
+    /**
+     * Opens what make builds, waits for the pixel at (x, y) to change and disposes of it: the
+     * time from the start until the pixel changed, or until it was disposed where that counts.
+     */
+    static double shown(int x, int y, boolean untilClosed, java.util.concurrent.Callable<JWindow> make) throws Exception {
+        settle();
+        int before = SCREEN.pixel(x, y);
         long start = System.nanoTime();
-        JWindow w = onEdt(() -> {
+        JWindow w = onEdt(make);
+        double t = Peers.until(SCREEN, x, y, before, start);
+        dispose(w);
+        return untilClosed ? (System.nanoTime() - start) / 1e6 : t;
+    }
+
+    @Override
+    public double list(String[] texts) throws Exception {
+        return shown(250, 12, false, () -> {
             JList<String> list = new JList<>(texts);
             list.setPrototypeCellValue("Item 0000000");
             list.setSelectedIndex(0);
             return window(new JScrollPane(list));
         });
-        double t = Peers.until(SCREEN, 250, 12, before, start);
-        dispose(w);
-        return t;
     }
 
-    static double table() throws Exception {
+    @Override
+    public double table() throws Exception {
         int before = settle();
         long start = System.nanoTime();
         String[] rows = Peers.strings(Peers.TABLE);
@@ -88,7 +99,8 @@ final class PeerSwing {
         return t;
     }
 
-    static double tree() throws Exception {
+    @Override
+    public double tree() throws Exception {
         int before = settle();
         long start = System.nanoTime();
         JTree[] tree = new JTree[1];
@@ -121,7 +133,8 @@ final class PeerSwing {
         return t;
     }
 
-    static double combo(String[] texts) throws Exception {
+    @Override
+    public double combo(String[] texts) throws Exception {
         settle();
         long start = System.nanoTime();
         JComboBox<String>[] box = new JComboBox[1];
@@ -141,10 +154,9 @@ final class PeerSwing {
         return t;
     }
 
-    static double buttons() throws Exception {
-        int before = settle();
-        long start = System.nanoTime();
-        JWindow w = onEdt(() -> {
+    @Override
+    public double buttons() throws Exception {
+        return shown(250, 12, true, () -> {
             JPanel panel = new JPanel(null);
             for (int i = 0; i < Peers.BUTTONS; i++) {
                 JButton b = new JButton("Button " + i);
@@ -153,39 +165,33 @@ final class PeerSwing {
             }
             return window(panel);
         });
-        Peers.until(SCREEN, 250, 12, before, start);
-        dispose(w);
-        return (System.nanoTime() - start) / 1e6;
     }
 
-    static double text(String text) throws Exception {
-        int before = settle();
-        long start = System.nanoTime();
-        int[] lines = new int[1];
-        JWindow w = onEdt(() -> {
+    @Override
+    public double text(String text) throws Exception {
+        return shown(250, 12, false, () -> {
             JTextArea area = new JTextArea();
-            JWindow win = window(new JScrollPane(area));
+            JWindow w = window(new JScrollPane(area));
             area.setText(text);
-            lines[0] = area.getLineCount();
-            return win;
+            Peers.checkLines(area.getLineCount());
+            return w;
         });
-        double t = Peers.until(SCREEN, 250, 12, before, start);
-        if (lines[0] < Peers.TEXT_LINES) throw new IllegalStateException(lines[0] + " lines");
-        dispose(w);
-        return t;
     }
 
     static void run() throws Exception {
         robot = new Robot();
-        String[] small = Peers.strings(Peers.LIST), big = Peers.strings(Peers.BIG_LIST);
-        list(small);
-        Peers.result("a1", list(small), "prototype cell");
-        Peers.result("a2", list(big), "prototype cell");
-        Peers.result("b", table(), "");
-        Peers.result("c", tree(), "fixed row height, large model");
-        Peers.result("d", combo(Peers.strings(Peers.COMBO)), "prototype value");
-        Peers.result("e", buttons(), "");
-        Peers.result("f", text(Peers.text()), "logical lines");
+        Peers.runAll(new PeerSwing());
+    }
+
+    @Override
+    public String fastPath(String key) {
+        return switch (key) {
+            case "a" -> "prototype cell";
+            case "c" -> "fixed row height, large model";
+            case "d" -> "prototype value";
+            case "f" -> "logical lines";
+            default -> "";
+        };
     }
 
     private PeerSwing() {}

@@ -54,6 +54,36 @@ public final class Peers {
         return b.toString();
     }
 
+    /** One toolkit's side of the workloads; each returns its time in milliseconds. */
+    interface Toolkit {
+        double list(String[] texts) throws Exception;
+        double table() throws Exception;
+        double tree() throws Exception;
+        double combo(String[] texts) throws Exception;
+        double buttons() throws Exception;
+        double text(String text) throws Exception;
+        /** The fast path a workload (by key) takes, where it has one worth naming. */
+        default String fastPath(String key) { return ""; }
+    }
+
+    /** Every workload of the toolkit, the list once first to warm its code paths. */
+    static void runAll(Toolkit toolkit) throws Exception {
+        String[] small = strings(LIST), big = strings(BIG_LIST);
+        toolkit.list(small);
+        result("a1", toolkit.list(small), toolkit.fastPath("a"));
+        result("a2", toolkit.list(big), toolkit.fastPath("a"));
+        result("b", toolkit.table(), toolkit.fastPath("b"));
+        result("c", toolkit.tree(), toolkit.fastPath("c"));
+        result("d", toolkit.combo(strings(COMBO)), toolkit.fastPath("d"));
+        result("e", toolkit.buttons(), toolkit.fastPath("e"));
+        result("f", toolkit.text(text()), toolkit.fastPath("f"));
+    }
+
+    /** An editor's line count: at least the text's lines, or the workload did not run. */
+    static void checkLines(int lines) {
+        if (lines < TEXT_LINES) throw new IllegalStateException(lines + " lines");
+    }
+
     /** Prints a workload's time as the orchestrating run collects it. */
     static void result(String key, double millis, String note) {
         System.out.println("PEER|" + key + "|" + millis + "|" + note);
