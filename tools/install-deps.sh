@@ -12,6 +12,7 @@ case $qt in
 esac
 packages=(
   cmake ninja-build g++ pkg-config libx11-dev
+  libpng-dev   # PNG decoding: tRNS colour keys at every depth, nothing left unwritten
   "${qt_packages[@]}"
   openjdk-17-jdk-headless junit5 libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
@@ -19,6 +20,7 @@ packages=(
   qttools5-dev-tools   # lrelease: the translation suite's .qm files load in either Qt
   weston   # a headless Wayland compositor for the Wayland runs
   locales   # localedef: the time-editor suite makes a German locale for a child JVM
+  openjdk-17-jre openjfx   # the peer benchmark: Swing's X11 toolkit and OpenJFX beside the library
   dpkg-dev file lintian unzip   # Debian packages: cpack's dpkg-shlibdeps and file, their checks
 )
 missing=()
