@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "runtime/deliveries.h"
 #include "runtime/handles.h"
 #include "runtime/jniutils.h"
 #include "graphics/gfxexception.h"
@@ -23,6 +24,7 @@ namespace Java { namespace Arvel {
 // single code of the list-widget methods that have one (code > 0). False when it failed.
 template<class F> bool toolkitGuard(JNIEnv* env, int singleCode, F&& body) noexcept
 {
+    Deliveries::Frame frame;
     try {
         body();
         return true;
@@ -41,6 +43,7 @@ template<class F> bool toolkitGuard(JNIEnv* env, int singleCode, F&& body) noexc
 // IllegalStateException.
 template<class F> bool graphicsGuard(JNIEnv* env, F&& body) noexcept
 {
+    Deliveries::Frame frame;
     try {
         body();
         return true;

@@ -1,7 +1,9 @@
 #include "runtime/handles.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <mutex>
 #include <thread>
@@ -139,6 +141,9 @@ struct HandleTable::Private {
     SlotQueue freeSlots;
     uint32_t nextSlot = 1;             // slot 0 is never used, so no id is 0
     int live = 0;
+    // Retired objects by address; an entry whose object has gone no longer counts (the
+    // address may hold a new object by then).
+    mutable QHash<const QObject*, QPointer<QObject>> retired;
 };
 
 using Guard = std::lock_guard<SpinLock>;
@@ -151,6 +156,8 @@ HandleTable& HandleTable::instance()
 
 HandleTable::Entry HandleTable::entries[HandleTable::SlotCount];
 std::atomic<jint> HandleTable::recentIds[HandleTable::RecentCount] = {};
+std::atomic<int> HandleTable::retiredCount{0};
+const QObject* HandleTable::firstConverted = nullptr;
 
 HandleTable::HandleTable() : d(new Private) {}
 
@@ -235,6 +242,7 @@ jint HandleTable::add(void* pointer, Kind kind, bool owned)
 
 jint HandleTable::addObjectLocked(QObject* object, bool owned)
 {
+    if (retiredCount.load(std::memory_order_relaxed) && isRetiredLocked(object)) return 0;
     const size_t cell = d->byAddress.search(object);
     const jint known = d->byAddress.at(cell).id;
     if (known) {
@@ -263,6 +271,7 @@ jint HandleTable::addPaintDevice(QWidget* widget)
     if (!widget) return 0;
     Guard guard(d->lock);
     const jint owner = addObjectLocked(widget, false);
+    if (!owner) return 0;
     Entry& e = const_cast<Entry&>(*find(owner));
     if (!e.dependent)
         e.dependent = allocate(static_cast<QPaintDevice*>(widget), kindOf<QPaintDevice>(), false);
@@ -282,6 +291,53 @@ void HandleTable::removeAddress(const void* pointer)
     const size_t cell = d->byAddress.search(pointer);
     const jint id = d->byAddress.at(cell).id;
     if (id) release(uint32_t(id) & SlotMask, cell);
+}
+
+void HandleTable::retire(QObject* object)
+{
+    if (!object) return;
+    Guard guard(d->lock);
+    const size_t cell = d->byAddress.search(object);
+    const jint id = d->byAddress.at(cell).id;
+    if (id) release(uint32_t(id) & SlotMask, cell);
+    // What has gone leaves the set before it doubles: entries last only while their objects live.
+    const int size = d->retired.size();
+    if (size >= 64 && (size & (size - 1)) == 0) purgeRetiredLocked();
+    d->retired.insert(object, QPointer<QObject>(object));
+    retiredCount.store(d->retired.size(), std::memory_order_relaxed);
+}
+
+void HandleTable::purgeRetiredLocked()
+{
+    for (auto it = d->retired.begin(); it != d->retired.end();) {
+        if (it.value().isNull()) it = d->retired.erase(it);
+        else ++it;
+    }
+    retiredCount.store(d->retired.size(), std::memory_order_relaxed);
+}
+
+void HandleTable::purgeRetired()
+{
+    if (!anyRetired()) return;
+    Guard guard(d->lock);
+    purgeRetiredLocked();
+}
+
+bool HandleTable::isRetiredLocked(const QObject* object) const
+{
+    const auto it = d->retired.find(object);
+    if (it == d->retired.end()) return false;
+    if (!it.value().isNull()) return true;
+    d->retired.erase(it);
+    retiredCount.store(d->retired.size(), std::memory_order_relaxed);
+    return false;
+}
+
+bool HandleTable::isRetired(const QObject* object) const
+{
+    if (!object || !anyRetired()) return false;
+    Guard guard(d->lock);
+    return isRetiredLocked(object);
 }
 
 jint HandleTable::lookup(const void* pointer) const

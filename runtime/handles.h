@@ -93,6 +93,17 @@ public:
     void removeAddress(const void* pointer);
     jint lookup(const void* pointer) const;
 
+    // An object that Java deleted while Qt still runs inside it: it leaves the table now and is
+    // never registered again, although it lives on until Qt's stack has left it.
+    void retire(QObject* object);
+    bool isRetired(const QObject* object) const;
+    void purgeRetired();   // forgets the retired objects that have gone since
+    static bool anyRetired() { return retiredCount.load(std::memory_order_relaxed) > 0; }
+
+    // The first QObject that the running native converted: it is inside that object's methods
+    // while it calls Qt (runtime/deliveries.h resets it for each native frame).
+    static const QObject* firstConverted;
+
     int liveCount() const;     // entries in use (for tests and leak checks)
     int slotCount() const;     // slots ever made (the table's size)
 
@@ -107,6 +118,8 @@ private:
     void release(uint32_t slot);
     void release(uint32_t slot, size_t cell);
     void removeLocked(jint handle);
+    bool isRetiredLocked(const QObject* object) const;
+    void purgeRetiredLocked();
     struct Private;
     Private* d;
     // One table per process: its entries are one static array, reserved address space that
@@ -115,6 +128,7 @@ private:
     static constexpr int RecentCount = 1024;
     static size_t recentSlot(const void* pointer) { return (uintptr_t(pointer) >> 4) & (RecentCount - 1); }
     static std::atomic<jint> recentIds[RecentCount];
+    static std::atomic<int> retiredCount;
 };
 
 struct ARVEL_EXPORT HandleError {};          // a handle that names no live object of the wanted kind
@@ -128,7 +142,10 @@ template<class T> T* find(jint handle)
 {
     if constexpr (std::is_base_of_v<QObject, T>) {
         const HandleTable::Entry* e = HandleTable::entryOf(handle, HandleTable::kindOf<QObject>());
-        return e ? qobject_cast<T*>(static_cast<QObject*>(e->pointer)) : nullptr;
+        if (!e) return nullptr;
+        QObject* object = static_cast<QObject*>(e->pointer);
+        if (!HandleTable::firstConverted) HandleTable::firstConverted = object;
+        return qobject_cast<T*>(object);
     } else {
         const HandleTable::Entry* e = HandleTable::entryOf(handle, HandleTable::kindOf<T>());
         return e ? static_cast<T*>(e->pointer) : nullptr;
