@@ -14,7 +14,8 @@ once=()
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 # WebKit installs its own SIGUSR2 handler: the JDK's signal chaining keeps the JVM's working.
-export LD_PRELOAD=/usr/lib/jvm/java-17-openjdk-amd64/lib/libjsig.so${LD_PRELOAD:+:$LD_PRELOAD}
-exec /usr/lib/jvm/java-17-openjdk-amd64/bin/java -Xcheck:jni \
+. tools/jdk.sh
+export LD_PRELOAD=$JAVA_HOME/lib/libjsig.so${LD_PRELOAD:+:$LD_PRELOAD}
+exec "$java" "$native_access" -Xcheck:jni \
   -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar" \
   org.vantor.nuv.examples.Gallery "${once[@]}" "$@" "${GALLERY_OUT:-$build/gallery.png}"

@@ -22,14 +22,14 @@ run() {
     mkdir -p "$work/empty"; extra=(-Djava.library.path="$work/empty")
   fi
   # the application's deletion empties WebKit's caches, whose engine replaces SIGUSR2
-  (cd "$work" && LD_PRELOAD=$jsig "$java" -Xcheck:jni "${extra[@]}" -cp "$jar:$natives" "$here/LoadCheck.java" 2>&1) || return $?
+  (cd "$work" && LD_PRELOAD=$jsig "$java" -Xcheck:jni --enable-native-access=ALL-UNNAMED "${extra[@]}" -cp "$jar:$natives" "$here/LoadCheck.java" 2>&1) || return $?
 }
 
 out=$(run) || fail "first run: $out"
 echo "$out"
 lib=$(echo "$out" | sed -n 's/^loaded //p')
 case $lib in "$XDG_CACHE_HOME"/arvel-qt/*/libarvel-qt.so.1) ;; *) fail "loaded from $lib";; esac
-echo "$out" | grep -qi warning && fail "JNI warning"
+echo "$out" | grep -qi warning && fail "JNI or restricted-method warning"
 folder=$(dirname "$lib")
 [ "$(stat -c %a "$folder")" = 700 ] || fail "folder mode $(stat -c %a "$folder")"
 [ "$(stat -c %a "$(dirname "$folder")")" = 700 ] || fail "cache mode"
@@ -55,4 +55,9 @@ if [ "$(id -u)" = 0 ]; then
   echo "$out" | grep -q "owned by another user" || fail "no reason given: $out"
   chown root "$folder"
 fi
-echo "natives jar: loaded, reused, replaced when changed, refused from unsafe folders"
+# The jar as the named module on the module path, native access granted to the module by name.
+out=$(cd "$work" && LD_PRELOAD=$jsig "$java" -Xcheck:jni --module-path "$jar" --add-modules org.vantor.nuv \
+        --enable-native-access=org.vantor.nuv -cp "$natives" "$here/LoadCheck.java" 2>&1) || fail "module path: $out"
+echo "$out" | grep -q "^loaded $XDG_CACHE_HOME/arvel-qt/" || fail "module path: $out"
+echo "$out" | grep -qi warning && fail "warning on the module path: $out"
+echo "natives jar: loaded (class path and module path), reused, replaced when changed, refused from unsafe folders"

@@ -31,7 +31,7 @@ final class ChildJvm {
     /** The scenario's results (its "key=value" lines); a null value in env removes the variable. */
     static Map<String, String> run(String scenario, Map<String, String> env, String... args) throws IOException, InterruptedException {
         List<String> cmd = new ArrayList<>(List.of(
-                System.getProperty("java.home") + "/bin/java", "-Xcheck:jni",
+                System.getProperty("java.home") + "/bin/java", "-Xcheck:jni", "--enable-native-access=ALL-UNNAMED",
                 "-Djava.library.path=" + System.getProperty("java.library.path"),
                 "-cp", String.join(File.pathSeparator, location(OS.class), location(Probe.class), location(ChildJvm.class)),
                 ChildMain.class.getName(), scenario));

@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.*;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.io.TempDir;
 import org.vantor.nuv.internal.qt.OS;
@@ -12,9 +13,10 @@ import org.vantor.nuv.internal.qt.OS;
 /**
  * Applications that made web views go, by QObject_delete and by deleteLater, and the next one
  * starts cleanly: WebKit's caches are emptied before each goes (without, the second one
- * crashes in WebKit). (This class makes web views:
- * it runs with libjsig.so.)
+ * crashes in WebKit). (Tagged: it runs
+ * with libjsig.so.)
  */
+@Tag("web-view")
 class WebViewLifecycleTest {
     static boolean spinUntil(int app, java.util.function.BooleanSupplier done) {
         for (int i = 0; i < 2000 && !done.getAsBoolean(); i++) {

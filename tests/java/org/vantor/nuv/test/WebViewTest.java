@@ -11,11 +11,13 @@ import java.util.List;
 import java.util.function.IntConsumer;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
+import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.io.TempDir;
 import org.vantor.nuv.internal.qt.OS;
 
-/** The web view offscreen: scripts, local pages, history. (This class makes web views: it runs with libjsig.so.) */
+/** The web view offscreen: scripts, local pages, history. (Tagged: it runs with libjsig.so.) */
+@Tag("web-view")
 class WebViewTest extends WithApplication {
     static final int LOADED = 6006;
 
