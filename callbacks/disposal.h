@@ -13,11 +13,11 @@ namespace Java { namespace Arvel {
 // loop of one ends); Qt frees it when the last delivery inside it has closed.
 namespace disposal {
 
-ARVEL_EXPORT void dispose(QObject* object);
+void dispose(QObject* object);
 
 // What Java hears of the object and its descendants going, in a delete's order, while Qt
 // keeps them: each handle leaves the table, then its destroyed() reaches Java's handlers.
-ARVEL_EXPORT void retire(QObject* object);
+void retire(QObject* object);
 
 } // namespace disposal
 }} // namespace Java::Arvel

@@ -15,7 +15,7 @@ namespace Java { namespace Arvel {
 // converted). An object that Java deletes while one of them is inside it or inside one of
 // its descendants cannot be freed under that code: it waits here and is freed as the last
 // delivery that is inside it closes. UI thread only.
-class ARVEL_EXPORT Deliveries
+class Deliveries
 {
 public:
     // One native frame; inline, every native opens one.
