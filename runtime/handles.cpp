@@ -12,9 +12,8 @@
 namespace Java { namespace Arvel {
 
 namespace {
-// A freed slot is reused only once this many others are free, so a stale id stays
-// unknown for a long time (slots come back in FIFO order, each with a new generation).
-constexpr size_t ReuseThreshold = 4096;
+// Slots come back in FIFO order, each with a new generation, and only while more than the
+// reserve are free (HandleTable::Reserve).
 constexpr uint32_t GenerationLimit = 1u << (32 - 1 - HandleTable::SlotBits);
 
 // Writers are the UI thread, and a thread that destroys a registered QObject of its own: an
@@ -166,12 +165,9 @@ jint HandleTable::allocate(void* pointer, Kind kind, bool owned, size_t cell)
 {
     if (uintptr_t(kind) & ~KindBits) throw std::bad_alloc();   // no room in the key; not on x86-64 Linux
     uint32_t slot;
-    if (d->freeSlots.size() > ReuseThreshold || d->nextSlot > SlotMask) {
-        if (d->freeSlots.empty()) throw std::bad_alloc();
-        slot = d->freeSlots.pop();
-    } else {
-        slot = d->nextSlot++;
-    }
+    if (uint32_t(d->live) >= Capacity) throw std::bad_alloc();   // full: only the reserve is left
+    if (d->freeSlots.size() > Reserve) slot = d->freeSlots.pop();
+    else slot = d->nextSlot++;   // below capacity, fewer free than the reserve: slots remain
     Entry& e = entries[slot];
     e.owned = owned;
     e.dependent = 0;

@@ -27,6 +27,12 @@ public:
     static constexpr int SlotBits = 22;
     static constexpr uint32_t SlotMask = (1u << SlotBits) - 1;
     static constexpr uint32_t SlotCount = 1u << SlotBits;
+    // Free slots that are never handed out: a freed slot comes back only after more than this
+    // many others were freed, so its generation (9 bits) advances at most once per Reserve + 1
+    // releases, and a stale id can name a new object only after 512 * (Reserve + 1), some 33
+    // million, releases, a full table included. The price: 1.6% of the slots.
+    static constexpr uint32_t Reserve = 1u << 16;
+    static constexpr uint32_t Capacity = SlotCount - 1 - Reserve;   // live entries at most
 
     struct Entry {
         // keyOf(kind, generation) while in use, 0 when free; written last when an entry is
