@@ -60,6 +60,7 @@ void retire(QObject* object)
 void dispose(QObject* object)
 {
     if (insideDisposal(object) || Deliveries::isDying(object)) return retire(object);
+    SlotCallback::markRunning();
     if (!Deliveries::involves(object)) {
         Deliveries::Dying dying(object);
         delete object;

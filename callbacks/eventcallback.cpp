@@ -13,6 +13,7 @@
 #include <typeinfo>
 
 #include "callbacks/disposal.h"
+#include "callbacks/slotcallback.h"
 #include "runtime/jniutils.h"
 #include "runtime/nuvapplication.h"
 
@@ -206,6 +207,7 @@ bool EventCallback::focusToJava(QObject* watched, QEvent* event, int followUp)
 bool EventCallback::deferredDeleteRule(QObject* watched)
 {
     NuvApplication* app = NuvApplication::instance();
+    SlotCallback::markRunning();
     if (!app || app->safeToDelete(watched)) return false;
     // Qt 5 reads the loop level of every posted DeferredDelete: it must be the real class.
     app->addDeferredEvent(watched, new QDeferredDeleteEvent());

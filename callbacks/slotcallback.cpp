@@ -7,6 +7,7 @@
 
 #include "runtime/deliveries.h"
 #include "runtime/jniutils.h"
+#include "runtime/uithread.h"
 
 namespace Java { namespace Arvel {
 
@@ -65,6 +66,20 @@ SlotCallback::~SlotCallback()
     }
 }
 
+std::vector<SlotCallback::Running>& SlotCallback::running()
+{
+    static std::vector<Running> calls;
+    return calls;
+}
+
+// The sender's code goes on after the slot returns: it and the handler stay busy until the
+// delivery or native frame in which the signal was emitted closes.
+void SlotCallback::markRunning()
+{
+    for (const Running& call : running())
+        Deliveries::signalled(call.handler->sender(), call.handler, call.level);
+}
+
 void SlotCallback::watchDestroyed(const QObject* sender, SlotCallback* handler)
 {
     QVector<SlotCallback*>& handlers = destroyedWatchers()[sender];
@@ -116,9 +131,13 @@ bool SlotCallback::callJava(const int& value1, const int& value2, const int& val
                             const int& value4, const int& value5, jstring text)
 {
     if (!jniUtils() || !mayCall()) return false;
-    // The sender's code goes on after this slot: it and this handler stay busy until the
-    // delivery or native frame that emitted the signal closes.
-    Deliveries::signalled(sender(), this);
+    if (!uithread::onUiThread()) return tellJava(value1, value2, value3, value4, value5, text);
+    // Known while Java runs, for a delete inside it (markRunning); asking Qt for the sender
+    // costs a lock, so it is asked only then.
+    struct Call {
+        explicit Call(SlotCallback* handler) { running().push_back({handler, Deliveries::level()}); }
+        ~Call() { running().pop_back(); }
+    } call(this);
     return tellJava(value1, value2, value3, value4, value5, text);
 }
 

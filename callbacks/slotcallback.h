@@ -11,6 +11,7 @@
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <QVector>
+#include <vector>
 
 #include "runtime/handles.h"
 
@@ -40,6 +41,10 @@ public:
     static void watchDestroyed(const QObject* sender, SlotCallback* handler);
     static void announceDestroyed(QObject* sender);
 
+    // The handlers whose calls into Java run now tell the deliveries their senders: what Java
+    // deletes inside one of them may still be running Qt code.
+    static void markRunning();
+
 public slots:
     void widgetSignal();
     void widgetSignal(int aInt);
@@ -60,6 +65,11 @@ public slots:
     void widgetSignal(const QModelIndex& index);
 
 private:
+    struct Running {
+        SlotCallback* handler;
+        int level;
+    };
+    static std::vector<Running>& running();
     bool mayCall() const;
     bool mayCallFor(const QObject* from, bool destroyedSignal) const;
     bool tellJava(const int& value1, const int& value2, const int& value3, const int& value4,

@@ -9,7 +9,7 @@ namespace Java { namespace Arvel {
 
 int Deliveries::depth = 0;
 int Deliveries::expiry = 0;
-QVector<Deliveries::Busy> Deliveries::busy;
+std::vector<Deliveries::Busy> Deliveries::busy;
 QVector<int> Deliveries::eventLevels;
 QVector<const QObject*> Deliveries::dying;
 QVector<QPointer<QObject>> Deliveries::pending;
@@ -47,10 +47,12 @@ Deliveries::Event::~Event()
 void Deliveries::add(const QObject* object, int level)
 {
     if (!object || level <= 0) return;
-    // A frame can hear thousands of signals of one sender: each object once per level.
-    for (int i = busy.size() - 1; i >= 0 && i >= busy.size() - 4; --i)
-        if (busy[i].object == object && busy[i].level == level) return;
-    busy.append({object, level});
+    // A frame can hear thousands of callbacks about one object: each object once per level.
+    size_t at = busy.size();
+    while (at > 0 && busy[at - 1].level > level) --at;
+    for (size_t i = at; i > 0 && i + 4 > at; --i)
+        if (busy[i - 1].object == object && busy[i - 1].level == level) return;
+    busy.insert(busy.begin() + ptrdiff_t(at), Busy{object, level});
     if (level > expiry) expiry = level;
 }
 
@@ -64,29 +66,22 @@ const QObject* Deliveries::enteringJava()
     return object;
 }
 
-void Deliveries::signalled(const QObject* sender, const QObject* receiver)
+void Deliveries::signalled(const QObject* sender, const QObject* receiver, int level)
 {
-    add(sender, depth);
-    add(receiver, depth);
+    add(sender, level);
+    add(receiver, level);
 }
 
 void Deliveries::closed()
 {
-    int deepest = 0;
-    int kept = 0;
-    for (const Busy& b : busy) {
-        if (b.level > depth) continue;
-        busy[kept++] = b;
-        if (b.level > deepest) deepest = b.level;
-    }
-    busy.resize(kept);
-    expiry = deepest;
+    while (!busy.empty() && busy.back().level > depth) busy.pop_back();
+    expiry = busy.empty() ? 0 : busy.back().level;
     if (!pending.isEmpty()) deleteReady();
 }
 
 bool Deliveries::involves(const QObject* object)
 {
-    if (!object || busy.isEmpty()) return false;
+    if (!object || busy.empty()) return false;
     // Busy entries are compared by value, never followed: one may name an object gone since.
     return anyInTree(object, [](const QObject* o) {
         for (const Busy& b : busy)

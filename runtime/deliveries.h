@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVector>
+#include <vector>
 
 #include "runtime/handles.h"
 
@@ -59,10 +60,13 @@ public:
     static const QObject* enteringJava();
     static void leftJava(const QObject* saved) { HandleTable::firstConverted = saved; }
 
-    // A signal of that sender reaches Java through that receiver: both stay busy until the
-    // delivery (or native frame) in which the signal was emitted closes, because the sender's
-    // code still runs after the slot returns.
-    static void signalled(const QObject* sender, const QObject* receiver);
+    // The level of the innermost open frame or delivery.
+    static int level() { return depth; }
+
+    // A signal of that sender reached Java through that receiver at that level: both stay busy
+    // until that level closes, because the sender's code still runs after the slot returns.
+    // The signal handlers tell this when Java is about to delete something inside one of them.
+    static void signalled(const QObject* sender, const QObject* receiver, int level);
 
     // True when a delivery is inside the object or one of its descendants.
     static bool involves(const QObject* object);
@@ -87,7 +91,7 @@ private:
 
     static int depth;                    // open frames and event deliveries
     static int expiry;                   // the deepest level that a busy entry belongs to, 0 for none
-    static QVector<Busy> busy;
+    static std::vector<Busy> busy;      // by level, deepest last
     static QVector<int> eventLevels;     // the levels that are event deliveries, not frames
     static QVector<const QObject*> dying;
     static QVector<QPointer<QObject>> pending;

@@ -78,6 +78,8 @@ int NuvApplication::eventTime() const
 
 bool NuvApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Qt's own threads deliver through here too; what the library tracks is the UI thread's.
+    if (!uithread::onUiThread()) return deliver(receiver, event);
     const QEvent::Type type = event->type();
     if (type == QEvent::DeferredDelete) {
         Deliveries::Dying dying(receiver);
