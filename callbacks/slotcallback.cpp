@@ -107,8 +107,17 @@ void SlotCallback::announceDestroyed(QObject* sender)
 bool SlotCallback::mayCall() const
 {
     if (!parentHandle) return false;
+    // The usual case without a lock: the served object lives and nothing waits retired.
+    if (!HandleTable::anyRetired() && servesLiveObject()) return true;
     const QObject* from = sender();
     return mayCallFor(from, from && senderSignalIndex() == destroyedSignalIndex());
+}
+
+bool SlotCallback::servesLiveObject() const
+{
+    QObject* served = parent();
+    const HandleTable::Entry* e = HandleTable::entryOf(parentHandle, HandleTable::kindOf<QObject>());
+    return served && e && e->pointer == served;
 }
 
 // Nor does Java hear anything of a sender that Java deleted while Qt still runs inside it,
@@ -119,10 +128,8 @@ bool SlotCallback::mayCallFor(const QObject* from, bool destroyedSignal) const
     if (HandleTable::anyRetired()
         && ((!destroyedSignal && handles::table().isRetired(from)) || handles::table().isRetired(this)))
         return false;
-    QObject* served = parent();
-    const HandleTable::Entry* e = HandleTable::entryOf(parentHandle, HandleTable::kindOf<QObject>());
-    if (served && e && e->pointer == served) return true;
-    return served && destroyedSignal && from == served;
+    if (servesLiveObject()) return true;
+    return parent() && destroyedSignal && from == parent();
 }
 
 void SlotCallback::reparented() { parentHandle = handles::of(parent()); }

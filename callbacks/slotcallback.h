@@ -72,6 +72,7 @@ private:
     static std::vector<Running>& running();
     bool mayCall() const;
     bool mayCallFor(const QObject* from, bool destroyedSignal) const;
+    bool servesLiveObject() const;
     bool tellJava(const int& value1, const int& value2, const int& value3, const int& value4,
                   const int& value5, jstring text);
     void send(const int& value1, const int& value2 = 0, const int& value3 = 0,
