@@ -349,6 +349,12 @@ int HandleTable::liveCount() const
     return d->live;
 }
 
+int HandleTable::room() const
+{
+    Guard guard(d->lock);
+    return int(Capacity) - d->live;   // the reserve's slots are never handed out
+}
+
 int HandleTable::slotCount() const
 {
     Guard guard(d->lock);
