@@ -266,6 +266,12 @@ void premultiply(const QRgb* in, QRgb* out, int count)
     for (int i = 0; i < count; ++i) out[i] = qPremultiply(in[i]);
 }
 
+PIXEL_ROW void rgb32ToRgb16(const QRgb* in, quint16* out, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = quint16(((in[i] >> 8) & 0xF800) | ((in[i] >> 5) & 0x07E0) | ((in[i] >> 3) & 0x001F));
+}
+
 PIXEL_ROW void withBits(const quint32* in, quint32* out, int count, quint32 bits)
 {
     for (int i = 0; i < count; ++i) out[i] = in[i] | bits;
