@@ -15,6 +15,9 @@ cmd=("$java" -Xcheck:jni -Djava.library.path="$libdir" -Djava.awt.headless=true
 preload=
 if [ "${ARVEL_WEB_VIEW:-0}" = 1 ]; then preload=$(dirname "$(readlink -f "$java")")/../lib/libjsig.so; fi
 if [ -n "${ARVEL_SANITIZER_PRELOAD:-}" ]; then preload=$ARVEL_SANITIZER_PRELOAD${preload:+:$preload}; fi
+# Chromium's sandbox does not run as root, and the library never turns it off by itself: as
+# root (a CI container) the suite turns it off, as any other user it stays on.
+if [ "$(id -u)" = 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 cmd=(env LD_PRELOAD="$preload" "${cmd[@]}")
 if [ -n "${ARVEL_SANITIZER_PRELOAD:-}" ]; then
   # The JVM handles SIGSEGV itself (null checks, safepoints); leaks of the JVM are not ours.

@@ -28,7 +28,10 @@ final class ChildJvm {
         }
     }
 
-    /** The scenario's results (its "key=value" lines); a null value in env removes the variable. */
+    /**
+     * The scenario's results (its "key=value" lines), and its whole output under "output"; a
+     * null value in env removes the variable.
+     */
     static Map<String, String> run(String scenario, Map<String, String> env, String... args) throws IOException, InterruptedException {
         List<String> cmd = new ArrayList<>(List.of(
                 System.getProperty("java.home") + "/bin/java", "-Xcheck:jni",
@@ -64,6 +67,7 @@ final class ChildJvm {
         for (String warning : new String[] {"WARNING in native method", "FATAL ERROR", "JNI warning", "Handler was modified", "handler modified"})
             assertFalse(output.contains(warning), output);
         Map<String, String> results = new HashMap<>();
+        results.put("output", output);
         for (String line : output.split("\n"))
             if (line.startsWith("result ")) {
                 int eq = line.indexOf('=');

@@ -50,6 +50,15 @@ public final class ChildMain {
             }
             break;
         }
+        case "web-view": {
+            try {
+                result("view", OS.QWebView_new());
+            } catch (org.vantor.nuv.NUV.NativeError e) {
+                result("error", e.code);
+            }
+            result("helpers", WebViewEngineLoadTest.childProcesses());
+            break;
+        }
         case "openurl":
             result("opened", OS.QDesktopServices_openUrl(args[1]));
             break;
