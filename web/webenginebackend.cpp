@@ -17,6 +17,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <algorithm>
 #include <memory>
 #include <unistd.h>
 
@@ -138,7 +139,8 @@ private:
     {
         const QList<QWebEngineHistoryItem> items = history->items();
         const auto visible = [&](int i) { return !HtmlScheme::owns(items.at(i).url()); };
-        int current = history->currentItemIndex();
+        // a view that has loaded nothing has no items, yet names item 0 as its current one
+        int current = std::min(history->currentItemIndex(), int(items.size()) - 1);
         if (direction == Direction::Forward) {
             for (int i = current + 1; i < items.size(); ++i)
                 if (visible(i)) return i;

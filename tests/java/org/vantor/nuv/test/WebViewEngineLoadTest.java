@@ -70,9 +70,10 @@ class WebViewEngineLoadTest extends WithApplication {
         Map<String, String> env = new HashMap<>();
         env.put("QTWEBENGINE_DISABLE_SANDBOX", null);
         env.put("QTWEBENGINE_CHROMIUM_FLAGS", null);
-        Map<String, String> child = ChildJvm.run("web-view", env);
-        assertEquals("1", child.get("error"), child.get("output"));
-        assertTrue(child.get("output").contains("set QTWEBENGINE_DISABLE_SANDBOX=1"), child.get("output"));
+        String output = ChildJvm.output("web-view", env);
+        Map<String, String> child = ChildJvm.results(output);
+        assertEquals("1", child.get("error"), output);
+        assertTrue(output.contains("set QTWEBENGINE_DISABLE_SANDBOX=1"), output);
         assertEquals("", child.get("helpers"), "no engine process was started");
     }
 }

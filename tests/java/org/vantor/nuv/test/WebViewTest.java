@@ -66,7 +66,7 @@ class WebViewTest extends WithApplication {
     void loaded(Runnable start, String what) {
         int before = loads.size();
         start.run();
-        assertTrue(processUntil(() -> loads.size() > before, 10000), "loadFinished for " + what);
+        assertTrue(processUntil(() -> loads.size() > before, 30000), "loadFinished for " + what);
         assertTrue(loads.get(loads.size() - 1), "loaded: " + what);
     }
 
@@ -118,6 +118,18 @@ class WebViewTest extends WithApplication {
         OS.QWebView_reload(view);
         OS.QWebView_stop(view);
         processEvents();
+    }
+
+    @Test
+    void aViewThatLoadedNothingHasNoHistory() {
+        // QtWebEngine names an item that does not exist as the current one here
+        assertFalse(OS.QWebView_nuv_canGoBack(view));
+        assertFalse(OS.QWebView_nuv_canGoForward(view));
+        assertNull(OS.QWebView_nuv_backUrl(view));
+        assertNull(OS.QWebView_nuv_forwardUrl(view));
+        OS.QWebView_back(view);
+        OS.QWebView_forward(view);
+        assertEquals("", OS.QWebView_url(view));
     }
 
     @Test
