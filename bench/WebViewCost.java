@@ -32,6 +32,8 @@ public final class WebViewCost {
         Path page = page();
         String builds = System.getProperty("arvel.bench.webBuilds", System.getProperty("java.library.path"));
         int key = 1;
+        List<String> engines = new ArrayList<>();
+        List<double[]> figures = new ArrayList<>();   // load, memory with helpers
         for (String build : builds.split(":")) {
             List<double[]> samples = new ArrayList<>();
             String engine = "?";
@@ -48,6 +50,16 @@ public final class WebViewCost {
                               key++, engine, load, reload, load / reload, spreadLoad, SAMPLES);
             System.out.printf(Locale.ROOT, "ROW|W%d|%s: memory (PSS) with the page shown, %d helper processes|%.0f MB|the application before it, %.0f MB|x%.1f|%s (%d JVMs)|—|info%n",
                               key++, engine, (int) helpers, after / 1024, before / 1024, after / before, spreadMemory, SAMPLES);
+            engines.add(engine);
+            figures.add(new double[] {load, after});
+        }
+        // the first engine against each other, side by side in this run
+        for (int i = 1; i < engines.size(); i++) {
+            double[] a = figures.get(0), b = figures.get(i);
+            System.out.printf(Locale.ROOT, "ROW|W%d|%s against %s: first page load|%.0f ms|%.0f ms|x%.1f|(medians above)|—|info%n",
+                              key++, engines.get(0), engines.get(i), a[0], b[0], a[0] / b[0]);
+            System.out.printf(Locale.ROOT, "ROW|W%d|%s against %s: memory (PSS) with helpers|%.0f MB|%.0f MB|x%.1f|(medians above)|—|info%n",
+                              key++, engines.get(0), engines.get(i), a[1] / 1024, b[1] / 1024, a[1] / b[1]);
         }
     }
 

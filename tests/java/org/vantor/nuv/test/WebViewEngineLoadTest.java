@@ -24,7 +24,8 @@ import org.vantor.nuv.internal.qt.OS;
  * view is refused with the reason, in a JVM of its own.
  */
 class WebViewEngineLoadTest extends WithApplication {
-    static final String ENGINE = "(?i).*(webengine|webkit|libarvel-qt-web).*";
+    /** A library of a web engine, or the project's engine library, by its file name. */
+    static final String ENGINE = ".*\\blib(Qt[56]WebEngine|Qt5WebKit|arvel-qt-web)[^/]*";
 
     static List<String> maps() throws IOException {
         return Files.readAllLines(Path.of("/proc/self/maps"));
@@ -60,7 +61,7 @@ class WebViewEngineLoadTest extends WithApplication {
         String linked = new String(ldd.getInputStream().readAllBytes(), StandardCharsets.UTF_8);
         assertEquals(0, ldd.waitFor(), linked);
         assertTrue(linked.contains("libQt5Widgets") || linked.contains("libQt6Widgets"), linked);
-        assertFalse(linked.matches("(?s)" + ENGINE.substring(4)), linked);
+        assertEquals(List.of(), linked.lines().filter(l -> l.matches(ENGINE)).collect(Collectors.toList()), linked);
     }
 
     @Test
