@@ -43,7 +43,8 @@ extern "C" {
 JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1new)(JNIEnv* env, jclass, jobject display)
 {
     try {
-        if (QCoreApplication::instance() || !display || !displayAvailable()) return 0;
+        if (QCoreApplication::instance() || !display || !uithread::mayMakeApplication() || !displayAvailable())
+            return 0;
         Args* args = new (std::nothrow) Args;
         if (!args) return 0;
         jobject global = env->NewGlobalRef(display);
@@ -63,14 +64,9 @@ JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1new)(JNIEnv* env, jclass, jobject di
     }
 }
 
-JNIEXPORT jint OS_NATIVE(QCoreApplication_1instance)(JNIEnv*, jclass)
+JNIEXPORT jint OS_NATIVE(QCoreApplication_1instance)(JNIEnv* env, jclass)
 {
-    // No error path, but registering can fail for memory: that must not reach the JVM.
-    try {
-        return handles::of(QCoreApplication::instance());
-    } catch (...) {
-        return 0;
-    }
+    return toolkitWithoutApplication(env, [&] { return handles::of(QCoreApplication::instance()); });
 }
 
 JNIEXPORT void OS_NATIVE(QCoreApplication_1processEvents)(JNIEnv* env, jclass, jint app, jint flags)
@@ -141,7 +137,7 @@ JNIEXPORT jint OS_NATIVE(QApplication_1layoutDirection)(JNIEnv* env, jclass)
 
 JNIEXPORT jint OS_NATIVE(QApplication_1style)(JNIEnv* env, jclass)
 {
-    return toolkit(env, [&] { return NuvApplication::instance() ? handles::of(QApplication::style()) : 0; });
+    return toolkitWithoutApplication(env, [&] { return handles::of(QApplication::style()); });
 }
 
 JNIEXPORT jint OS_NATIVE(QApplication_1doubleClickInterval)(JNIEnv* env, jclass)
@@ -184,7 +180,7 @@ JNIEXPORT jint OS_NATIVE(QApplication_1activeWindow)(JNIEnv* env, jclass)
 
 JNIEXPORT jint OS_NATIVE(QApplication_1focusWidget)(JNIEnv* env, jclass)
 {
-    return toolkit(env, [&] { return NuvApplication::instance() ? handles::of(QApplication::focusWidget()) : 0; });
+    return toolkitWithoutApplication(env, [&] { return handles::of(QApplication::focusWidget()); });
 }
 
 JNIEXPORT jint OS_NATIVE(QApplication_1desktop)(JNIEnv* env, jclass)
@@ -205,8 +201,11 @@ JNIEXPORT void OS_NATIVE(QApplication_1setQuitOnLastWindowClosed)(JNIEnv* env, j
 JNIEXPORT jint OS_NATIVE(QAbstractEventDispatcher_1instance)(JNIEnv* env, jclass, jint thread)
 {
     return toolkit(env, [&] {
-        app();
-        return handles::of(QAbstractEventDispatcher::instance(optional<QThread>(thread)));
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(optional<QThread>(thread));
+        const jint handle = handles::of(dispatcher);
+        if (dispatcher && dispatcher == QAbstractEventDispatcher::instance(app()->thread()))
+            uithread::setWakeTarget(handle, dispatcher);
+        return handle;
     });
 }
 
@@ -217,7 +216,14 @@ JNIEXPORT void OS_NATIVE(QAbstractEventDispatcher_1interrupt)(JNIEnv* env, jclas
 
 JNIEXPORT void OS_NATIVE(QAbstractEventDispatcher_1wakeup)(JNIEnv* env, jclass, jint dispatcher)
 {
-    toolkit(env, [&] { handles::get<QAbstractEventDispatcher>(dispatcher)->wakeUp(); });
+    // Waking the UI thread's loop is what other threads are for: any thread may do it.
+    toolkitFromAnyThread(env, [&] {
+        if (!uithread::admits(env)) {
+            if (!uithread::wakeUp(dispatcher)) throw HandleError();
+        } else {
+            handles::get<QAbstractEventDispatcher>(dispatcher)->wakeUp();
+        }
+    });
 }
 
 JNIEXPORT jint OS_NATIVE(QTimer_1new)(JNIEnv* env, jclass)

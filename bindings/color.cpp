@@ -58,7 +58,7 @@ JNIEXPORT jint OS_NATIVE(QColor_1new__III)(JNIEnv* env, jclass, jint red, jint g
 
 JNIEXPORT void OS_NATIVE(QColor_1delete)(JNIEnv* env, jclass, jint c)
 {
-    toolkit(env, [&] { deleteValue<QColor>(c); });
+    toolkitRelease(env, [&] { deleteValue<QColor>(c); });
 }
 
 JNIEXPORT jboolean OS_NATIVE(QColor_1isValid)(JNIEnv* env, jclass, jint c)
@@ -105,7 +105,7 @@ JNIEXPORT void OS_NATIVE(QColor_1setBlue)(JNIEnv* env, jclass, jint c, jint valu
 
 JNIEXPORT void OS_NATIVE(QPalette_1delete)(JNIEnv* env, jclass, jint p)
 {
-    toolkit(env, [&] { deleteValue<QPalette>(p); });
+    toolkitRelease(env, [&] { deleteValue<QPalette>(p); });
 }
 
 JNIEXPORT jintArray OS_NATIVE(QPalette_1color)(JNIEnv* env, jclass, jint p, jint g, jint r)

@@ -235,7 +235,7 @@ JNIEXPORT jint OS_NATIVE(QFontDatabase_1new)(JNIEnv* env, jclass)
 
 JNIEXPORT void OS_NATIVE(QFontDatabase_1delete)(JNIEnv* env, jclass, jint db)
 {
-    toolkit(env, [&] { deleteValue<QFontDatabase>(db); });
+    toolkitRelease(env, [&] { deleteValue<QFontDatabase>(db); });
 }
 
 JNIEXPORT jobjectArray OS_NATIVE(QFontDatabase_1families)(JNIEnv* env, jclass, jint db)

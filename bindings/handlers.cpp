@@ -16,7 +16,7 @@ JNIEXPORT jint OS_NATIVE(EventHandler_1new)(JNIEnv* env, jclass)
 
 JNIEXPORT void OS_NATIVE(EventHandler_1destroy)(JNIEnv* env, jclass, jint handler)
 {
-    toolkit(env, [&] { handles::get<EventCallback>(handler)->Destroy(); });
+    toolkitRelease(env, [&] { handles::get<EventCallback>(handler)->Destroy(); });
 }
 
 JNIEXPORT jint OS_NATIVE(SignalHandler_1new)(JNIEnv* env, jclass, jint object, jobject peer, jint signalId)

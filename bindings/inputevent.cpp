@@ -38,7 +38,7 @@ JNIEXPORT jint OS_NATIVE(QKeySequence_1new)(JNIEnv* env, jclass, jint key)
 
 JNIEXPORT void OS_NATIVE(QKeySequence_1delete)(JNIEnv* env, jclass, jint sequence)
 {
-    toolkit(env, [&] { deleteValue<QKeySequence>(sequence); });
+    toolkitRelease(env, [&] { deleteValue<QKeySequence>(sequence); });
 }
 
 JNIEXPORT jint OS_NATIVE(QKeyEvent_1new)(JNIEnv* env, jclass, jint type, jint key, jint modifiers, jstring text)

@@ -449,7 +449,7 @@ JNIEXPORT jint OS_NATIVE(QModelIndex_1row)(JNIEnv* env, jclass, jint index)
 JNIEXPORT void OS_NATIVE(QModelIndex_1delete)(JNIEnv* env, jclass, jint index)
 {
     // only the indexes Java owns: an element of a list belongs to the list
-    toolkit(env, [&] {
+    toolkitRelease(env, [&] {
         if (!index) return;
         QModelIndex* owned = handles::take<QModelIndex>(index);
         twins().remove(owned);

@@ -26,7 +26,7 @@ JNIEXPORT jint OS_NATIVE(QLocale_1language)(JNIEnv* env, jclass, jint handle)
 
 JNIEXPORT void OS_NATIVE(QLocale_1delete)(JNIEnv* env, jclass, jint handle)
 {
-    toolkit(env, [&] { if (handle) delete handles::take<QLocale>(handle); });
+    toolkitRelease(env, [&] { if (handle) delete handles::take<QLocale>(handle); });
 }
 
 JNIEXPORT jstring OS_NATIVE(Qt_1tr)(JNIEnv* env, jclass, jint id)

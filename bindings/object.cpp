@@ -125,7 +125,7 @@ JNIEXPORT jintArray OS_NATIVE(QObject_1children)(JNIEnv* env, jclass, jint o)
 
 JNIEXPORT void OS_NATIVE(QObject_1delete)(JNIEnv* env, jclass, jint o)
 {
-    toolkit(env, [&] { if (o) deleteObject(object(o)); });
+    toolkitRelease(env, [&] { if (o) deleteObject(object(o)); });
 }
 
 JNIEXPORT void OS_NATIVE(QObject_1deleteLater)(JNIEnv* env, jclass, jint o)

@@ -36,7 +36,7 @@ JNIEXPORT jint OS_NATIVE(QIcon_1new__I)(JNIEnv* env, jclass, jint pm)
 
 JNIEXPORT void OS_NATIVE(QIcon_1delete)(JNIEnv* env, jclass, jint i)
 {
-    toolkit(env, [&] { deleteValue<QIcon>(i); });
+    toolkitRelease(env, [&] { deleteValue<QIcon>(i); });
 }
 
 JNIEXPORT jint OS_NATIVE(QIcon_1pixmap)(JNIEnv* env, jclass, jint i, jint width, jint height)
@@ -57,7 +57,7 @@ JNIEXPORT jint OS_NATIVE(QPixmap_1new)(JNIEnv* env, jclass)
 JNIEXPORT void OS_NATIVE(QPixmap_1delete)(JNIEnv* env, jclass, jint pm)
 {
     // a borrowed pixmap, such as an image's own, is refused
-    toolkit(env, [&] { deleteValue<QPixmap>(pm); });
+    toolkitRelease(env, [&] { deleteValue<QPixmap>(pm); });
 }
 
 JNIEXPORT jboolean OS_NATIVE(QPixmap_1load)(JNIEnv* env, jclass, jint pm, jstring fileName)
@@ -70,14 +70,14 @@ JNIEXPORT jboolean OS_NATIVE(QPixmap_1load)(JNIEnv* env, jclass, jint pm, jstrin
 }
 
 // A QPixmap or QImage is its own paint device, under the same handle; anything else has none.
-JNIEXPORT jint OS_NATIVE(QPixmap_1nuv_1paintDevice)(JNIEnv*, jclass, jint pm)
+JNIEXPORT jint OS_NATIVE(QPixmap_1nuv_1paintDevice)(JNIEnv* env, jclass, jint pm)
 {
-    return handles::find<QPixmap>(pm) ? pm : 0;
+    return toolkit(env, [&] { return handles::find<QPixmap>(pm) ? pm : 0; });
 }
 
-JNIEXPORT jint OS_NATIVE(QImage_1nuv_1paintDevice)(JNIEnv*, jclass, jint image)
+JNIEXPORT jint OS_NATIVE(QImage_1nuv_1paintDevice)(JNIEnv* env, jclass, jint image)
 {
-    return handles::find<QImage>(image) ? image : 0;
+    return toolkit(env, [&] { return handles::find<QImage>(image) ? image : 0; });
 }
 
 } // extern "C"

@@ -286,7 +286,7 @@ JNIEXPORT jint OS_NATIVE(QTableWidgetItem_1new)(JNIEnv* env, jclass)
 
 JNIEXPORT void OS_NATIVE(QTableWidgetItem_1delete)(JNIEnv* env, jclass, jint itemHandle)
 {
-    toolkit(env, [&] {
+    toolkitRelease(env, [&] {
         QTableWidgetItem* item = optionalCell(itemHandle);
         if (!item) return;
         handles::table().remove(itemHandle);

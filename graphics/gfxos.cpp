@@ -111,7 +111,7 @@ JNIEXPORT jint GFX_NATIVE(graphicsContext_1init)(JNIEnv* env, jclass, jint buffe
 }
 
 JNIEXPORT void GFX_NATIVE(graphicsContext_1dispose)(JNIEnv* env, jclass, jint handle)
-{ graphics(env, [&] { handles::take<GraphicsContext>(handle)->dispose(); }); }
+{ graphicsRelease(env, [&] { handles::take<GraphicsContext>(handle)->dispose(); }); }
 
 JNIEXPORT void GFX_NATIVE(graphicsContext_1bindTarget)(JNIEnv* env, jclass, jint handle, jint target, jint type)
 { graphics(env, [&] { gcOf(handle)->bindTarget(target, TTargetType(type)); }); }
@@ -427,6 +427,6 @@ JNIEXPORT jint GFX_NATIVE(windowsurface_1getType)(JNIEnv* env, jclass, jint hand
 { return graphics(env, [&] { return handles::get<WindowSurface>(handle)->getType(); }); }
 
 JNIEXPORT void GFX_NATIVE(windowsurface_1dispose)(JNIEnv* env, jclass, jint handle)
-{ graphics(env, [&] { handles::take<WindowSurface>(handle)->dispose(); }); }
+{ graphicsRelease(env, [&] { handles::take<WindowSurface>(handle)->dispose(); }); }
 
 } // extern "C"

@@ -144,7 +144,7 @@ JNIEXPORT jint GFX_NATIVE(image_1create__Lorg_vantor_nuv_graphics_ImageData_2)(J
 
 JNIEXPORT void GFX_NATIVE(image_1dispose)(JNIEnv* env, jclass, jint handle)
 {
-    graphics(env, [&] {
+    graphicsRelease(env, [&] {
         // A context still painting on the image would go on writing into freed pixels.
         if (QPixmap* pixmap = imageOf(handle)->getPixmap(); pixmap && pixmap->paintingActive())
             throw GfxException(5, "Image is bound to a graphics context");
@@ -263,7 +263,7 @@ JNIEXPORT jint GFX_NATIVE(imageLoader_1endStream)(JNIEnv* env, jclass, jint hand
 
 JNIEXPORT void GFX_NATIVE(imageLoader_1dispose)(JNIEnv* env, jclass, jint handle)
 {
-    graphics(env, [&] { handles::take<ImageLoader>(handle)->dispose(); });
+    graphicsRelease(env, [&] { handles::take<ImageLoader>(handle)->dispose(); });
 }
 
 // ---- command buffer ----
@@ -275,7 +275,7 @@ JNIEXPORT jint GFX_NATIVE(buffer_1init)(JNIEnv* env, jclass)
 
 JNIEXPORT void GFX_NATIVE(buffer_1dispose)(JNIEnv* env, jclass, jint handle)
 {
-    graphics(env, [&] {
+    graphicsRelease(env, [&] {
         if (QPaintDevice* picture = handles::get<Buffer>(handle)->getBindable(); picture && picture->paintingActive())
             throw GfxException(5, "Buffer is bound to a graphics context");
         handles::take<Buffer>(handle)->dispose();

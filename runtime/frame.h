@@ -3,7 +3,8 @@
 
 // The one shape of every native method: the body runs inside the frame, which turns every
 // native failure into a pending Java exception and returns the method's failure value.
-// Nothing thrown in a body ever reaches the JVM.
+// Nothing thrown in a body ever reaches the JVM. Before the body, the frame refuses a caller
+// that is not the UI thread of a live application (runtime/uithread.h).
 
 #include <jni.h>
 #include <new>
@@ -12,6 +13,7 @@
 
 #include "runtime/handles.h"
 #include "runtime/jniutils.h"
+#include "runtime/uithread.h"
 #include "graphics/gfxexception.h"
 
 #define OS_NATIVE(name) JNICALL Java_org_vantor_nuv_internal_qt_OS_##name
@@ -19,10 +21,38 @@
 
 namespace Java { namespace Arvel {
 
+// Who may call a native. Nearly all: the UI thread of a live application. A few answer their
+// failure value without an error while there is no application (on any thread then, as there
+// is no UI thread). Those that free what Java holds also run after the application went, on
+// the thread that had it. Any thread: the body is safe anywhere and checks the thread itself.
+enum class Callers { UiThread, UiThreadOrNoApplication, UiThreadOrAfterApplication, AnyThread };
+
+namespace detail {
+// The slow path of the caller check: true when the body may run all the same.
+inline bool admitsAnyway(Callers callers)
+{
+    switch (callers) {
+    case Callers::AnyThread: return true;
+    case Callers::UiThreadOrAfterApplication: return uithread::noApplication() && uithread::onLastUiThread();
+    default: return false;
+    }
+}
+// A refused call answers its failure value; only those that answer without an application
+// report nothing.
+inline bool reportsRefusal(Callers callers)
+{
+    return callers != Callers::UiThreadOrNoApplication || !uithread::noApplication();
+}
+}
+
 // Runs a toolkit body; allocation failures report code 2, everything else code 1, or the
 // single code of the list-widget methods that have one (code > 0). False when it failed.
-template<class F> bool toolkitGuard(JNIEnv* env, int singleCode, F&& body) noexcept
+template<class F> bool toolkitGuard(JNIEnv* env, int singleCode, Callers callers, F&& body) noexcept
 {
+    if (__builtin_expect(!uithread::admits(env), 0) && !detail::admitsAnyway(callers)) {
+        if (detail::reportsRefusal(callers)) uithread::refuseToolkitCall(env);
+        return false;
+    }
     try {
         body();
         return true;
@@ -39,8 +69,12 @@ template<class F> bool toolkitGuard(JNIEnv* env, int singleCode, F&& body) noexc
 // Runs a graphics body: a GfxException by its code and message; a bad handle is an
 // IllegalArgumentException, a failed allocation an OutOfMemoryError, anything else an
 // IllegalStateException.
-template<class F> bool graphicsGuard(JNIEnv* env, F&& body) noexcept
+template<class F> bool graphicsGuard(JNIEnv* env, Callers callers, F&& body) noexcept
 {
+    if (__builtin_expect(!uithread::admits(env), 0) && !detail::admitsAnyway(callers)) {
+        uithread::refuseGraphicsCall(env);
+        return false;
+    }
     try {
         body();
         return true;
@@ -77,7 +111,7 @@ template<class F> using ResultOf = std::conditional_t<std::is_void_v<decltype(st
 // toolkit(env, body): the toolkit frame; the failure value is 0, false, null or nothing.
 template<class F> auto toolkit(JNIEnv* env, F&& body) noexcept
 {
-    auto guard = [env](auto&& b) { return toolkitGuard(env, 0, b); };
+    auto guard = [env](auto&& b) { return toolkitGuard(env, 0, Callers::UiThread, b); };
     if constexpr (std::is_void_v<decltype(body())>) detail::framed(guard, body, 0);
     else return detail::framed(guard, body, detail::ResultOf<F>{});
 }
@@ -85,22 +119,45 @@ template<class F> auto toolkit(JNIEnv* env, F&& body) noexcept
 // toolkit(env, failure, body): with a failure value of the method's own (-1 for some getters).
 template<class R, class F> R toolkit(JNIEnv* env, R failure, F&& body) noexcept
 {
-    auto guard = [env](auto&& b) { return toolkitGuard(env, 0, b); };
+    auto guard = [env](auto&& b) { return toolkitGuard(env, 0, Callers::UiThread, b); };
     return detail::framed(guard, body, failure);
 }
 
 // The list-widget methods that report one code of their own for any failure.
 template<class F> auto toolkitWithCode(JNIEnv* env, int code, F&& body) noexcept
 {
-    auto guard = [env, code](auto&& b) { return toolkitGuard(env, code, b); };
+    auto guard = [env, code](auto&& b) { return toolkitGuard(env, code, Callers::UiThread, b); };
     if constexpr (std::is_void_v<decltype(body())>) detail::framed(guard, body, 0);
     else return detail::framed(guard, body, detail::ResultOf<F>{});
+}
+
+// The few natives that answer 0 without an application (and without an error).
+template<class F> auto toolkitWithoutApplication(JNIEnv* env, F&& body) noexcept
+{
+    auto guard = [env](auto&& b) { return toolkitGuard(env, 0, Callers::UiThreadOrNoApplication, b); };
+    return detail::framed(guard, body, detail::ResultOf<F>{});
+}
+
+// The natives that free what Java holds: objects may outlive the application.
+template<class F> void toolkitRelease(JNIEnv* env, F&& body) noexcept
+{
+    toolkitGuard(env, 0, Callers::UiThreadOrAfterApplication, body);
+}
+template<class F> void graphicsRelease(JNIEnv* env, F&& body) noexcept
+{
+    graphicsGuard(env, Callers::UiThreadOrAfterApplication, body);
+}
+
+// A native that any thread may call: its body must be safe on every thread.
+template<class F> void toolkitFromAnyThread(JNIEnv* env, F&& body) noexcept
+{
+    toolkitGuard(env, 0, Callers::AnyThread, body);
 }
 
 // graphics(env, body): the graphics frame; the failure value is 0, false, null or nothing.
 template<class F> auto graphics(JNIEnv* env, F&& body) noexcept
 {
-    auto guard = [env](auto&& b) { return graphicsGuard(env, b); };
+    auto guard = [env](auto&& b) { return graphicsGuard(env, Callers::UiThread, b); };
     if constexpr (std::is_void_v<decltype(body())>) detail::framed(guard, body, 0);
     else return detail::framed(guard, body, detail::ResultOf<F>{});
 }

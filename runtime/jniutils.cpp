@@ -10,6 +10,7 @@
 #include "graphics/gfxexception.h"
 #include "runtime/execstack.h"
 #include "runtime/nuvapplication.h"
+#include "runtime/uithread.h"
 
 namespace Java { namespace Arvel {
 
@@ -206,7 +207,8 @@ bool JniUtils::isDisplay(jobject object) const
 bool JniUtils::eventProcess(jobject receiver, jmethodID method, const int& a, const int& b, const int& c,
                             const int& d, const int& e, const int& f, const int& g, jstring text)
 {
-    if (env->ExceptionCheck() || !method || !receiver) return false;
+    // env is the UI thread's: on any other thread Java is not called, and the event is not consumed
+    if (!uithread::onUiThread() || env->ExceptionCheck() || !method || !receiver) return false;
     JavaCallbackCounter counter(callbackCount);
     NuvApplication* app = NuvApplication::instance();
     const int time = app ? app->eventTime() : 0;
@@ -237,7 +239,7 @@ bool JniUtils::eventProcess(jint handle, const int& type, const int& v1, const i
 bool JniUtils::eventProcess(jint handle, const int& type, const int& v1, const int& v2,
                             const int& v3, const int& v4, const int& v5, const QString& text)
 {
-    if (env->ExceptionCheck()) return false;
+    if (!uithread::onUiThread() || env->ExceptionCheck()) return false;
     jstring string = env->NewString(text.utf16(), text.length());
     if (!string) return false;
     LocalRef release(env, string);
@@ -281,11 +283,13 @@ JniUtils* jniUtils()
 
 void throwToolkitError(JNIEnv* env, int code)
 {
-    if (JniUtils* utils = jniUtils()) {
+    JniUtils* utils = uithread::admits(env) ? jniUtils() : nullptr;
+    if (utils) {
         utils->Throw(env, code);
         return;
     }
-    // No application: find the class on the spot.
+    // No application, or another thread, which must not read the application while the UI
+    // thread may be deleting it: find the class on the spot.
     if (env->ExceptionCheck()) env->ExceptionClear();
     jclass cls = env->FindClass("org/vantor/nuv/NUV");
     if (!cls) return;

@@ -10,6 +10,7 @@
 #include "runtime/jniutils.h"
 #include "runtime/nuvfontcache.h"
 #include "runtime/nuvlog.h"
+#include "runtime/uithread.h"
 #include "runtime/x11.h"
 
 namespace Java { namespace Arvel {
@@ -45,6 +46,7 @@ NuvApplication::NuvApplication(int& argc, char** argv, JNIEnv* env, jobject disp
     }
     startTime.start();
     current = this;
+    uithread::applicationMade(env);
 }
 
 NuvApplication::~NuvApplication()
@@ -59,6 +61,7 @@ NuvApplication::~NuvApplication()
     for (const QPointer<QWidget>& w : windows) delete w.data();
     for (void (*step)() : teardownSteps) step();
     current = nullptr;
+    uithread::applicationGone();
     delete utils;
     delete fonts;
     utils = nullptr;

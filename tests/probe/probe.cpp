@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QThread>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
@@ -84,7 +85,7 @@ JNIEXPORT void PROBE(repaintWidget)(JNIEnv* env, jclass, jint widget, jint x, ji
 { toolkit(env, [&] { handles::get<QWidget>(widget)->repaint(x, y, width, height); }); }
 
 JNIEXPORT void PROBE(deleteObject)(JNIEnv* env, jclass, jint object)
-{ toolkit(env, [&] { delete handles::get<QObject>(object); }); }
+{ toolkitRelease(env, [&] { delete handles::get<QObject>(object); }); }
 
 JNIEXPORT jboolean PROBE(safeToDelete)(JNIEnv* env, jclass, jint object)
 { return toolkit(env, [&] { return NuvApplication::instance()->safeToDelete(handles::get<QObject>(object)); }); }
@@ -173,6 +174,23 @@ JNIEXPORT jintArray PROBE(callJavaWithPendingException)(JNIEnv* env, jclass, jth
 
 JNIEXPORT jboolean PROBE(callJava)(JNIEnv* env, jclass, jint type, jstring text)
 { return toolkit(env, [&] { return jniUtils()->eventProcess(jint(0), type, 1, 2, 3, 4, 5, text); }); }
+
+// The same two ways (without and with a text to convert) from a thread of Qt's own, as a
+// signal or event of an object living there would: true when either reached Java.
+JNIEXPORT jboolean PROBE(callJavaFromQtThread)(JNIEnv* env, jclass, jint type)
+{
+    return toolkit(env, [&] {
+        JniUtils* utils = jniUtils();
+        bool reached = false;
+        QScopedPointer<QThread> thread(QThread::create([&] {
+            reached = utils->eventProcess(jint(0), type, 1, 2, 3, 4, 5, jstring(nullptr));
+            reached = utils->eventProcess(jint(0), type, 1, 2, 3, 4, 5, QStringLiteral("text")) || reached;
+        }));
+        thread->start();
+        thread->wait();
+        return reached;
+    });
+}
 
 } // extern "C"
 

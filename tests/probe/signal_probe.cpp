@@ -307,9 +307,10 @@ JNIEXPORT jint SIGNAL_PROBE(itemHandle)(JNIEnv* env, jclass, jint object, jint i
 }
 
 // Makes the sender emit through what Qt does for the action.
+// Also after the application went: handlers must stay quiet then.
 JNIEXPORT void SIGNAL_PROBE(trigger)(JNIEnv* env, jclass, jint object, jstring action, jintArray args, jstring text)
 {
-    toolkit(env, [&] {
+    toolkitRelease(env, [&] {
         const QString what = str(env, action);
         const QVector<int> a = ints(env, args);
         const QString s = str(env, text);

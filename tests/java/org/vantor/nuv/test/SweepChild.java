@@ -5,13 +5,17 @@ import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
 import org.vantor.nuv.NUV;
 import org.vantor.nuv.internal.qt.OS;
 
 /**
  * One batch of the sweep in its own JVM: calls the natives from index {@code first} up to
  * {@code end} round by round and reports each on stdout, so that the parent can name the method
- * a crash or a hang happened in. A timer ends whatever modal loop a call starts.
+ * a crash or a hang happened in. A timer ends whatever modal loop a call starts. In the modes
+ * without an application (before the first one, after it was deleted) each native has one round
+ * with made-up handles and plain values.
  */
 public final class SweepChild {
     private SweepChild() {}
@@ -27,19 +31,36 @@ public final class SweepChild {
     /** The live objects of the call in progress: the timer posts Escape to them. */
     private static final List<Integer> live = new ArrayList<>();
 
+    /** The modes of a child: with the process's application, or one of the two times without. */
+    static final String WITH_APPLICATION = "application", NO_APPLICATION_YET = "noApplicationYet",
+            APPLICATION_GONE = "applicationGone";
+
+    /** The thread of the worker round: every call from it must be refused or harmless. */
+    private static final ExecutorService worker = Executors.newSingleThreadExecutor(r -> {
+        Thread t = new Thread(r, "sweep-worker");
+        t.setDaemon(true);
+        return t;
+    });
+
     public static void main(String[] args) throws Throwable {
         int first = Integer.parseInt(args[0]), end = Integer.parseInt(args[1]);
+        String mode = args.length > 2 ? args[2] : WITH_APPLICATION;
         List<Method> natives = SweepPlan.natives();
-        Native.app();
-        startModalBreaker();
-        startWatchdog();
+        if (mode.equals(WITH_APPLICATION)) {
+            Native.app();
+            startModalBreaker();
+        } else if (mode.equals(APPLICATION_GONE)) {
+            OS.QObject_delete(OS.QApplication_nuv_new(new Display()));
+        }
+        startWatchdog(mode.equals(WITH_APPLICATION));
         String only = System.getProperty("sweep.only", "");
         for (int i = first; i < Math.min(end, natives.size()); ++i) {
             Method m = natives.get(i);
             if (!only.isEmpty() && !SweepPlan.id(m).matches(only)) continue;
             out.println("SWEEP BEGIN " + i + " " + SweepPlan.id(m));
             out.flush();
-            out.println("SWEEP END " + i + " " + String.join(" ", sweep(m)));
+            out.println("SWEEP END " + i + " " + String.join(" ", mode.equals(WITH_APPLICATION) ? sweep(m)
+                    : withoutApplication(m, mode)));
             out.flush();
         }
         out.println("SWEEP DONE");
@@ -66,14 +87,35 @@ public final class SweepChild {
             if (o.equals("notBuilt")) return List.of("notBuilt");
             results.add(label + "=" + o);
         }
+        String fromWorker = round(m, "worker", handles, -1, null, -1, true);
+        if (fromWorker.equals("notBuilt")) return List.of("notBuilt");
+        results.add("worker=" + fromWorker);
         if (ticksInCall > 0) results.add("endedByTimer=" + ticksInCall);
         int depth = Probe.execDepth();
         if (depth != 0) results.add("execDepthLeft=" + depth);
         return results;
     }
 
+    /** One round without an application: made-up handles, plain values. */
+    static List<String> withoutApplication(Method m, String mode) throws Throwable {
+        Class<?>[] types = m.getParameterTypes();
+        int[] handles = SweepPlan.handlePositions(m, Fixtures.NAMES);
+        Object[] args = new Object[types.length];
+        for (int i = 0; i < types.length; ++i) args[i] = contains(handles, i) ? SweepPlan.MADE_UP : SweepPlan.plain(types[i]);
+        current = SweepPlan.id(m) + " " + mode;
+        out.println("SWEEP CALL " + mode);
+        out.flush();
+        String outcome = invoke(m, args, false);
+        return outcome.equals("notBuilt") ? List.of("notBuilt") : List.of(mode + "=" + outcome);
+    }
+
     private static String round(Method m, String label, int[] handles, int bad, SweepPlan.Round r, int variant)
             throws Throwable {
+        return round(m, label, handles, bad, r, variant, false);
+    }
+
+    private static String round(Method m, String label, int[] handles, int bad, SweepPlan.Round r, int variant,
+                                boolean fromWorker) throws Throwable {
         Fixtures fixtures = new Fixtures();
         Class<?>[] types = m.getParameterTypes();
         Object[] args = new Object[types.length];
@@ -94,22 +136,27 @@ public final class SweepChild {
         current = SweepPlan.id(m) + " " + label;
         out.println("SWEEP CALL " + label);
         out.flush();
-        String outcome;
-        callStarted = System.nanoTime();
-        try {
-            m.invoke(null, args);
-            outcome = "ok";
-        } catch (InvocationTargetException e) {
-            outcome = describe(e.getCause());
-        } finally {
-            callStarted = 0;
-        }
+        String outcome = invoke(m, args, fromWorker);
         Native.processEvents();
         synchronized (live) { live.clear(); }
         fixtures.cleanUp();
         Native.processEvents();
         Native.display.events.clear();
         return outcome;
+    }
+
+    /** Calls the native, here or on the worker thread, and says what it did. */
+    private static String invoke(Method m, Object[] args, boolean fromWorker) throws Exception {
+        callStarted = System.nanoTime();
+        try {
+            if (fromWorker) return worker.submit(() -> invoke(m, args, false)).get();
+            m.invoke(null, args);
+            return "ok";
+        } catch (InvocationTargetException e) {
+            return describe(e.getCause());
+        } finally {
+            callStarted = 0;
+        }
     }
 
     static String describe(Throwable t) {
@@ -160,13 +207,13 @@ public final class SweepChild {
      * display wakes its loop, through the dispatcher; one that still does not end in time is a
      * hang: named, then the JVM stops.
      */
-    private static void startWatchdog() {
-        int dispatcher = OS.QAbstractEventDispatcher_instance(0);
+    private static void startWatchdog(boolean withApplication) {
+        int dispatcher = withApplication ? OS.QAbstractEventDispatcher_instance(0) : 0;
         Thread t = new Thread(() -> {
             while (true) {
                 long started = callStarted;
                 long running = started == 0 ? 0 : (System.nanoTime() - started) / 1_000_000L;
-                if (running > 2_000) {
+                if (running > 2_000 && dispatcher != 0) {
                     try { OS.QAbstractEventDispatcher_wakeup(dispatcher); } catch (Throwable ignored) { /* not built */ }
                 }
                 if (running > HANG_MILLIS) {

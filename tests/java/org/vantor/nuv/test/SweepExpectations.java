@@ -1,6 +1,7 @@
 package org.vantor.nuv.test;
 
 import java.util.Map;
+import java.util.Set;
 
 /**
  * The rounds of the sweep whose outcome differs from the general rule (a bad handle is refused,
@@ -21,6 +22,33 @@ final class SweepExpectations {
             "OS.QWidget_nuv_paintDevice(int) bad@0", "ok",
             "OS.QPixmap_nuv_paintDevice(int) bad@0", "ok",
             "OS.QImage_nuv_paintDevice(int) bad@0", "ok");
+
+    /** What answers on any thread, touching nothing: the methods that do nothing, Qt's constants. */
+    private static final Set<String> ANYWHERE = Set.of("OS.windowServer()", "OS.initUiThread()",
+            "OS.cleanUpUiThread()", "OS.setSoftkeys()");
+    /** What answers on a worker: a second application is 0 anyway; waking the loop is what a worker does. */
+    private static final Set<String> ON_A_WORKER = Set.of("OS.QApplication_nuv_new(Object)",
+            "OS.QAbstractEventDispatcher_wakeup(int)");
+    /** What answers without an application (0 or nothing to make). */
+    private static final Set<String> WITHOUT_APPLICATION = Set.of("OS.QApplication_nuv_new(Object)",
+            "OS.QCoreApplication_instance()", "OS.QApplication_style()", "OS.QApplication_focusWidget()");
+
+    /** True when the round may answer normally: the call is harmless there. */
+    static boolean harmless(String method, String round) {
+        if (ANYWHERE.contains(method) || method.startsWith("OS.QStyle_nuv_pm_")) return true;
+        return round.equals("worker") ? ON_A_WORKER.contains(method) : WITHOUT_APPLICATION.contains(method);
+    }
+
+    /**
+     * How a call from a worker thread or without an application is refused: the toolkit's
+     * error(1), the graphics side's IllegalStateException. After the application went, what frees
+     * Java's objects runs on its thread, and refuses a made-up handle as such.
+     */
+    static String refusal(String method, String round) {
+        if (!method.startsWith("graphics.")) return "error(1)";
+        if (round.equals(SweepChild.APPLICATION_GONE) && method.contains("_dispose(")) return "IllegalArgumentException";
+        return "IllegalStateException";
+    }
 
     /** The outcome that round must give, or null when the general rule holds. */
     static String expected(String method, String round) {

@@ -27,9 +27,11 @@ import org.junit.jupiter.api.Test;
 
 /**
  * Every native of both declaration classes, found by reflection, called with a made-up handle, a
- * deleted object's handle and 0 in each handle position and then with hostile arguments, in child
- * JVMs under -Xcheck:jni: a crash or a hang ends only its child and names its method, the batch
- * goes on after it. The table of every method and round goes to sweep.tsv in the build folder.
+ * deleted object's handle and 0 in each handle position, then with hostile arguments, then from a
+ * worker thread, in child JVMs under -Xcheck:jni; and once more in children without an
+ * application, before the first and after it was deleted. A crash or a hang ends only its child
+ * and names its method, the batch goes on after it. The table of every method and round goes to
+ * sweep.tsv in the build folder.
  */
 class SweepTest {
     private static final Pattern JNI_WARNING = Pattern.compile(
@@ -46,6 +48,9 @@ class SweepTest {
         final Set<String> faults = new LinkedHashSet<>();
         boolean notBuilt;
         Entry(String id) { this.id = id; }
+        // the children of the three modes report on the same entries
+        synchronized void addRounds(String more) { rounds = rounds.isEmpty() ? more : rounds + " " + more; }
+        synchronized void addFault(String fault) { faults.add(fault); }
     }
 
     @Test
@@ -55,9 +60,11 @@ class SweepTest {
         for (int i = 0; i < entries.length; ++i) entries[i] = new Entry(SweepPlan.id(natives.get(i)));
         ExecutorService pool = Executors.newFixedThreadPool(BATCHES);
         List<Future<?>> batches = new ArrayList<>();
-        for (int b = 0; b < BATCHES; ++b) {
-            int from = entries.length * b / BATCHES, to = entries.length * (b + 1) / BATCHES;
-            batches.add(pool.submit(() -> { runBatch(from, to, entries); return null; }));
+        for (String mode : List.of(SweepChild.WITH_APPLICATION, SweepChild.NO_APPLICATION_YET, SweepChild.APPLICATION_GONE)) {
+            for (int b = 0; b < BATCHES; ++b) {
+                int from = entries.length * b / BATCHES, to = entries.length * (b + 1) / BATCHES;
+                batches.add(pool.submit(() -> { runBatch(from, to, entries, mode); return null; }));
+            }
         }
         for (Future<?> f : batches) f.get();
         pool.shutdown();
@@ -80,7 +87,12 @@ class SweepTest {
             if (r.isEmpty()) continue;
             String label = r.substring(0, r.indexOf('=')), outcome = r.substring(r.indexOf('=') + 1);
             String expected = SweepExpectations.expected(e.id, label);
-            if (expected != null) {
+            if (label.equals("worker") || label.equals(SweepChild.NO_APPLICATION_YET)
+                    || label.equals(SweepChild.APPLICATION_GONE)) {
+                String refused = SweepExpectations.refusal(e.id, label);
+                if (!outcome.equals(refused) && !(outcome.equals("ok") && SweepExpectations.harmless(e.id, label)))
+                    e.faults.add(label + " gave " + outcome + ", expected " + refused);
+            } else if (expected != null) {
                 if (!expected.equals(outcome)) e.faults.add(label + " gave " + outcome + ", expected " + expected);
             } else if ((label.startsWith("made_up@") || label.startsWith("deleted@")) && outcome.equals("ok")) {
                 e.faults.add(label + " accepted a handle that names nothing it may use");
@@ -99,10 +111,10 @@ class SweepTest {
     }
 
     /** Runs children over [from, to) until every method has been called once. */
-    private static void runBatch(int from, int to, Entry[] entries) throws IOException, InterruptedException {
+    private static void runBatch(int from, int to, Entry[] entries, String mode) throws IOException, InterruptedException {
         int next = from;
         while (next < to) {
-            ProcessBuilder builder = new ProcessBuilder(childCommand(next, to)).redirectErrorStream(true);
+            ProcessBuilder builder = new ProcessBuilder(childCommand(next, to, mode)).redirectErrorStream(true);
             // The sweep makes web views, whose script engine replaces SIGUSR2: like every JVM
             // that makes them, it runs with the JDK's signal chaining library.
             String jsig = System.getProperty("java.home") + "/lib/libjsig.so", preload = System.getenv("LD_PRELOAD");
@@ -122,19 +134,19 @@ class SweepTest {
                         int i = Integer.parseInt(parts[2]);
                         String rounds = parts.length > 3 ? parts[3] : "";
                         if (rounds.equals("notBuilt")) entries[i].notBuilt = true;
-                        else entries[i].rounds = rounds;
+                        else entries[i].addRounds(rounds);
                         lastEnded = i;
                         current = -1;
                     } else if (line.startsWith("SWEEP CALL ")) {
                         round = line.substring(11);
                     } else if (line.startsWith("SWEEP HANG ")) {
-                        if (current >= 0) entries[current].faults.add("hang in " + line.substring(11));
+                        if (current >= 0) entries[current].addFault("hang in " + line.substring(11));
                     } else if (line.equals("SWEEP DONE")) {
                         done = true;
                     } else {
                         if (JNI_WARNING.matcher(line).find()) {
                             Entry where = entries[current >= 0 ? current : Math.max(lastEnded, from)];
-                            where.faults.add("jni: " + line.trim());
+                            where.addFault("jni: " + line.trim());
                         }
                         if (CRASH_LINE.matcher(line).find() && tail.size() < 12) tail.addLast(line.trim());
                     }
@@ -143,18 +155,20 @@ class SweepTest {
             int status = child.waitFor();
             if (done) break;
             if (current >= 0) {
-                if (entries[current].faults.stream().noneMatch(f -> f.startsWith("hang")))
-                    entries[current].faults.add("crash in " + round + " (exit " + status + "): " + String.join(" | ", tail));
+                boolean hung;
+                synchronized (entries[current]) { hung = entries[current].faults.stream().anyMatch(f -> f.startsWith("hang")); }
+                if (!hung)
+                    entries[current].addFault("crash in " + round + " (exit " + status + "): " + String.join(" | ", tail));
                 next = current + 1;
             } else {
-                entries[Math.max(lastEnded, from)].faults.add("child ended between calls (exit " + status + "): "
+                entries[Math.max(lastEnded, from)].addFault(mode + " child ended between calls (exit " + status + "): "
                         + String.join(" | ", tail));
                 next = lastEnded + 1;
             }
         }
     }
 
-    private static List<String> childCommand(int from, int to) {
+    private static List<String> childCommand(int from, int to, String mode) {
         String java = ProcessHandle.current().info().command().orElse("java");
         List<String> classPath = new ArrayList<>();
         for (Class<?> c : List.of(SweepChild.class, Probe.class, org.vantor.nuv.NUV.class, Test.class,
@@ -166,7 +180,7 @@ class SweepTest {
                 "-Dsweep.only=" + System.getenv().getOrDefault("SWEEP_ONLY", ""),
                 "-Djava.library.path=" + System.getProperty("java.library.path"),
                 "-cp", String.join(File.pathSeparator, classPath),
-                SweepChild.class.getName(), Integer.toString(from), Integer.toString(to));
+                SweepChild.class.getName(), Integer.toString(from), Integer.toString(to), mode);
     }
 
     /** "0:QWidget 2:QIcon": the handle positions and the class each is given a live object of. */

@@ -53,6 +53,8 @@ public final class Probe {
     public static native int[] callJavaWithPendingException(Throwable pending);
     // a callback into Java through the display (type 3000, values 1..5, the text)
     public static native boolean callJava(int type, String text);
+    // the same from a thread of Qt's own, without and with a text: true when Java was called
+    public static native boolean callJavaFromQtThread(int type);
 
     // runs a modal dialog whose timer calls Java with the type, then accepts it; the result
     // of exec() (1 accepted, 0 rejected)
