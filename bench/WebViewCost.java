@@ -41,15 +41,15 @@ public final class WebViewCost {
                 String[] m = runChild(build, page);
                 engine = m[1];
                 samples.add(new double[] {Double.parseDouble(m[2]), Double.parseDouble(m[3]), Double.parseDouble(m[4]),
-                                          Double.parseDouble(m[5]), Double.parseDouble(m[6])});
+                                          Double.parseDouble(m[5]), Double.parseDouble(m[6]), Double.parseDouble(m[7])});
             }
             double load = median(samples, 0), reload = median(samples, 1), before = median(samples, 2),
-                   after = median(samples, 3), helpers = median(samples, 4);
+                   after = median(samples, 3), helpers = median(samples, 4), rssSum = median(samples, 5);
             String spreadLoad = spread(samples, 0), spreadMemory = spread(samples, 3);
             System.out.printf(Locale.ROOT, "ROW|W%d|%s: first page load, from QWebView_new (from Java)|%.0f ms|the same page reloaded, %.0f ms|x%.1f|%s (%d JVMs)|—|info%n",
                               key++, engine, load, reload, load / reload, spreadLoad, SAMPLES);
-            System.out.printf(Locale.ROOT, "ROW|W%d|%s: memory (PSS) with the page shown, %d helper processes|%.0f MB|the application before it, %.0f MB|x%.1f|%s (%d JVMs)|—|info%n",
-                              key++, engine, (int) helpers, after / 1024, before / 1024, after / before, spreadMemory, SAMPLES);
+            System.out.printf(Locale.ROOT, "ROW|W%d|%s: memory (PSS) with the page shown, %d helper processes|%.0f MB (RSS summed: %.0f MB)|the application before it, %.0f MB|x%.1f|%s (%d JVMs)|—|info%n",
+                              key++, engine, (int) helpers, after / 1024, rssSum / 1024, before / 1024, after / before, spreadMemory, SAMPLES);
             engines.add(engine);
             figures.add(new double[] {load, after});
         }
@@ -63,7 +63,7 @@ public final class WebViewCost {
         }
     }
 
-    /** One sample in a JVM of its own: "MEASURE|engine|load ms|reload ms|PSS before kB|PSS after kB|helpers". */
+    /** One sample in a JVM of its own: "MEASURE|engine|load ms|reload ms|PSS before kB|PSS after kB|helpers|RSS sum kB". */
     static String[] runChild(String build, Path page) throws IOException, InterruptedException {
         String java = System.getProperty("java.home") + "/bin/java";
         ProcessBuilder builder = new ProcessBuilder(java, "-Djava.library.path=" + build,
@@ -114,9 +114,13 @@ public final class WebViewCost {
         long self = ProcessHandle.current().pid();
         List<Long> helpers = new ArrayList<>();
         ProcessHandle.current().descendants().forEach(p -> helpers.add(p.pid()));
-        double after = pss(self);
-        for (long pid : helpers) after += pss(pid);
-        System.out.printf(Locale.ROOT, "MEASURE|%s|%.1f|%.1f|%.0f|%.0f|%d%n", engine, load, reload, before, after, helpers.size());
+        double after = pss(self), afterRss = rss(self);
+        for (long pid : helpers) {
+            after += pss(pid);
+            afterRss += rss(pid);
+        }
+        System.out.printf(Locale.ROOT, "MEASURE|%s|%.1f|%.1f|%.0f|%.0f|%d|%.0f%n", engine, load, reload, before, after,
+                          helpers.size(), afterRss);
         OS.QObject_delete(view);
         OS.QObject_delete(label);
         OS.QObject_delete(app);
@@ -149,10 +153,15 @@ public final class WebViewCost {
     }
 
     /** The process's proportional set size in kB: shared pages counted once across the processes. */
-    static double pss(long pid) {
+    static double pss(long pid) { return resident(pid, "Pss:"); }
+
+    /** The process's resident set size in kB: shared pages counted in every process that maps them. */
+    static double rss(long pid) { return resident(pid, "Rss:"); }
+
+    static double resident(long pid, String field) {
         try {
             for (String line : Files.readAllLines(Path.of("/proc/" + pid + "/smaps_rollup")))
-                if (line.startsWith("Pss:")) return Double.parseDouble(line.replaceAll("[^0-9]", ""));
+                if (line.startsWith(field)) return Double.parseDouble(line.replaceAll("[^0-9]", ""));
         } catch (IOException gone) {
             // a helper that ended meanwhile
         }
