@@ -6,7 +6,6 @@ public final class BenchProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-benchprobe");
     }
 
     /** Does nothing: the floor of a native call. */

@@ -66,7 +66,7 @@ public final class WebViewCost {
     /** One sample in a JVM of its own: "MEASURE|engine|load ms|reload ms|PSS before kB|PSS after kB|helpers|RSS sum kB". */
     static String[] runChild(String build, Path page) throws IOException, InterruptedException {
         String java = System.getProperty("java.home") + "/bin/java";
-        ProcessBuilder builder = new ProcessBuilder(java, "-Djava.library.path=" + build,
+        ProcessBuilder builder = new ProcessBuilder(java, "--enable-native-access=ALL-UNNAMED", "-Djava.library.path=" + build,
                 "-cp", System.getProperty("java.class.path"), WebViewCost.class.getName(), "child", page.toString());
         builder.redirectError(ProcessBuilder.Redirect.INHERIT);
         // the engines replace a JVM signal handler; Chromium's sandbox does not run as root

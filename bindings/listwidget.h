@@ -6,7 +6,7 @@
 
 #include <QItemSelectionModel>
 
-#include "runtime/handles.h"
+#include "runtime/exports.h"
 
 class QAbstractItemView;
 

@@ -12,7 +12,7 @@ namespace Java { namespace Arvel {
 
 // An event filter that reports the events of the objects it watches to the Java display.
 // Java owns it and ends it with Destroy(), which waits while a filter call is running.
-class ARVEL_EXPORT EventCallback : public QObject
+class EventCallback : public QObject
 {
     Q_OBJECT
 public:

@@ -20,7 +20,7 @@ namespace Java { namespace Arvel {
 
 // Reports the Qt signals connected to its widgetSignal slots to Java, with the identifier Java
 // chose for it as the type. A child of the object it serves: it goes when that object goes.
-class ARVEL_EXPORT SlotCallback : public QObject
+class SlotCallback : public QObject
 {
     Q_OBJECT
 public:

@@ -3,14 +3,10 @@
 
 #include "graphics/buffer.h"
 
-#ifndef GFX_EXPORT
-#define GFX_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace Java { namespace GFX {
 
 // A command buffer: a QPicture that records what a bound context paints, for replay.
-class GFX_EXPORT BufferImpl : public Buffer
+class BufferImpl : public Buffer
 {
 public:
     BufferImpl();

@@ -5,10 +5,6 @@
 // ints, so the numbers are part of the contract.
 
 // The layer's classes are visible outside the library for the native tests.
-#ifndef GFX_EXPORT
-#define GFX_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace Java { namespace GFX {
 
 // The kind of paint target a graphics context binds to.

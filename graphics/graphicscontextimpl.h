@@ -19,7 +19,7 @@ namespace Java { namespace GFX {
 // the two colours the context keeps itself. Unbound (never bound, released, or released
 // behind Java's back because its widget died or its paint event ended) every drawing,
 // clipping and transform operation does nothing and the getters report neutral values.
-class GFX_EXPORT GraphicsContextImpl : public GraphicsContext
+class GraphicsContextImpl : public GraphicsContext
 {
 public:
     explicit GraphicsContextImpl(int bufferFlushTarget);

@@ -20,7 +20,7 @@ class WindowSurface;
 // Creates every graphics object. Each operation news the implementation, runs its creation
 // operation (which may throw GfxException; the object is then deleted and nothing returned)
 // and hands the caller ownership.
-class GFX_EXPORT GraphicsFactory
+class GraphicsFactory
 {
 public:
     static GraphicsContext* createGraphicsContext(int bufferFlushTarget);

@@ -6,14 +6,10 @@
 
 #include "graphics/imagedatawrapper.h"
 
-#ifndef GFX_EXPORT
-#define GFX_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace Java { namespace GFX {
 
 // The native side of an ImageData record: sizes, pads, the three byte arrays and a palette.
-class GFX_EXPORT ImageDataWrapperImpl : public ImageDataWrapper
+class ImageDataWrapperImpl : public ImageDataWrapper
 {
 public:
     ImageDataWrapperImpl();
@@ -94,11 +90,11 @@ private:
 
 // The alpha of every pixel as an 8-bit grayscale image (255 where the image has no alpha),
 // with zeroed row padding. Qt 5's Alpha8 conversion gives other mono bits, so this is ours.
-GFX_EXPORT QImage alphaChannelOf(const QImage& image);
+QImage alphaChannelOf(const QImage& image);
 
 // The transparency mask of an image: its alpha channel reduced to one bit by Qt's dithering
 // converter, with zeroed row padding.
-GFX_EXPORT QImage monoMaskOf(const QImage& image);
+QImage monoMaskOf(const QImage& image);
 
 }} // namespace Java::GFX
 

@@ -3,15 +3,11 @@
 
 #include "graphics/imageloader.h"
 
-#ifndef GFX_EXPORT
-#define GFX_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace Java { namespace GFX {
 
 // Collects an encoded image in one buffer that grows to exactly what has arrived, and decodes
 // it into a new image when the stream ends; then it is ready for the next stream.
-class GFX_EXPORT ImageloaderImpl : public ImageLoader
+class ImageloaderImpl : public ImageLoader
 {
 public:
     ImageloaderImpl();

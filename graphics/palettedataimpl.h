@@ -3,14 +3,10 @@
 
 #include "graphics/palettedatawrapper.h"
 
-#ifndef GFX_EXPORT
-#define GFX_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace Java { namespace GFX {
 
 // A direct palette: the masks and shifts of the record, kept by value.
-class GFX_EXPORT DirectPaletteDataWrapper : public PaletteDataWrapper
+class DirectPaletteDataWrapper : public PaletteDataWrapper
 {
 public:
     explicit DirectPaletteDataWrapper(TDirectData& data);
@@ -25,7 +21,7 @@ private:
 };
 
 // An indexed palette: its own copy of the colour table (QRgb values).
-class GFX_EXPORT IndexedPaletteDataWrapper : public PaletteDataWrapper
+class IndexedPaletteDataWrapper : public PaletteDataWrapper
 {
 public:
     explicit IndexedPaletteDataWrapper(QVector<unsigned int>& colors);

@@ -6,15 +6,11 @@
 
 #include "graphics/image.h"
 
-#ifndef GFX_EXPORT
-#define GFX_EXPORT __attribute__((visibility("default")))
-#endif
-
 namespace Java { namespace GFX {
 
 // The one Image: an off-screen QPixmap, made once by the factory, changed only by
 // transform and by the graphics contexts drawing on it.
-class GFX_EXPORT Pixmap : public Image
+class Pixmap : public Image
 {
 public:
     Pixmap();

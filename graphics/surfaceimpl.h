@@ -14,7 +14,7 @@ class Image;
 
 // The target a graphics context is bound to: its kind, the paint device the painter begins
 // on, and typed views of it. Holds nothing it owns.
-class GFX_EXPORT SurfaceImpl : public Surface
+class SurfaceImpl : public Surface
 {
 public:
     SurfaceImpl();

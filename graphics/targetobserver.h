@@ -11,7 +11,7 @@ class GraphicsContext;
 
 // Watches the widget a context is bound to and releases the context when Qt destroys the
 // widget, so that no painter is left on a dead device.
-class GFX_EXPORT TargetObserver : public QObject
+class TargetObserver : public QObject
 {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@ namespace Java { namespace GFX {
 // Wraps the device a bound painter draws into. The main surface belongs to whoever painted
 // it (a window's backing store, valid during that paint event); only a local surface would
 // be ours, and nothing creates one on this platform.
-class GFX_EXPORT WindowSurfaceImpl : public WindowSurface
+class WindowSurfaceImpl : public WindowSurface
 {
 public:
     WindowSurfaceImpl(QPaintDevice* device, int type);

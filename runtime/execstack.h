@@ -10,7 +10,7 @@ namespace Java { namespace Arvel {
 
 // One running nested modal loop: it knows how to end that loop when a Java callback inside
 // it throws, so the exception can surface at the dialog's or menu's call site.
-class ARVEL_EXPORT ExecExceptionHandler
+class ExecExceptionHandler
 {
 public:
     explicit ExecExceptionHandler(QObject* execObject) : execObject(execObject) {}
@@ -21,14 +21,14 @@ public:
     bool terminated = false;
 };
 
-class ARVEL_EXPORT DialogExecExceptionHandler : public ExecExceptionHandler
+class DialogExecExceptionHandler : public ExecExceptionHandler
 {
 public:
     using ExecExceptionHandler::ExecExceptionHandler;
     void doTerminate() override;   // reject(): exec() returns Rejected
 };
 
-class ARVEL_EXPORT MenuExecExceptionHandler : public ExecExceptionHandler
+class MenuExecExceptionHandler : public ExecExceptionHandler
 {
 public:
     using ExecExceptionHandler::ExecExceptionHandler;
@@ -36,7 +36,7 @@ public:
 };
 
 // Pops the innermost registration when the modal call's scope ends, on every path.
-class ARVEL_EXPORT AutoPopExecStack
+class AutoPopExecStack
 {
 public:
     AutoPopExecStack() = default;

@@ -8,8 +8,6 @@
 #include <type_traits>
 #include <typeinfo>
 
-#define ARVEL_EXPORT __attribute__((visibility("default")))
-
 class QPaintDevice;
 class QWidget;
 
@@ -18,7 +16,7 @@ namespace Java { namespace Arvel {
 // Every native address of a 64-bit JVM process lies above 4 GiB, so Java's int handles are
 // ids into this table: positive, 0 for no object, the same id for the same live object, and
 // a generation in the high bits so that a stale id is recognised instead of dereferenced.
-class ARVEL_EXPORT HandleTable
+class HandleTable
 {
 public:
     // type_info rather than a static tag, so that kinds agree across shared objects
@@ -117,7 +115,7 @@ private:
     static std::atomic<jint> recentIds[RecentCount];
 };
 
-struct ARVEL_EXPORT HandleError {};          // a handle that names no live object of the wanted kind
+struct HandleError {};          // a handle that names no live object of the wanted kind
 
 namespace handles {
 
@@ -134,7 +132,7 @@ template<class T> T* find(jint handle)
         return e ? static_cast<T*>(e->pointer) : nullptr;
     }
 }
-template<> ARVEL_EXPORT QPaintDevice* find<QPaintDevice>(jint handle);
+template<> QPaintDevice* find<QPaintDevice>(jint handle);
 
 // The object behind a handle that must name one; throws HandleError otherwise.
 template<class T> T* get(jint handle)
@@ -184,7 +182,7 @@ template<class T> T* take(jint handle)
     return p;
 }
 
-ARVEL_EXPORT jint paintDeviceOf(QWidget* widget);
+jint paintDeviceOf(QWidget* widget);
 
 // A handle that lives only for the scope: for values that Java may use during one callback.
 class Transient

@@ -24,14 +24,14 @@ class ExecExceptionHandler;
 // Thrown by the conversions instead of making a JNI call while a Java exception is pending
 // (a callback threw earlier in the same native call). The frames report nothing for it, so
 // Java sees the callback's own exception at the call site.
-struct ARVEL_EXPORT JavaExceptionPending {};
+struct JavaExceptionPending {};
 inline void throwIfPending(JNIEnv* env)
 {
     if (env->ExceptionCheck()) throw JavaExceptionPending();
 }
 
 // Gives string characters back on every path.
-class ARVEL_EXPORT AutoReleaseStringChars
+class AutoReleaseStringChars
 {
 public:
     AutoReleaseStringChars(JNIEnv* env, jstring string, const jchar* chars)
@@ -88,7 +88,7 @@ private:
 };
 
 // Deletes a local reference when the scope ends, so long native frames do not grow the table.
-class ARVEL_EXPORT LocalRef
+class LocalRef
 {
 public:
     LocalRef(JNIEnv* env, jobject ref) : env(env), ref(ref) {}
@@ -158,7 +158,7 @@ using IntElements = ArrayElements<jintArray, jint>;
 using ByteElements = ArrayElements<jbyteArray, jbyte>;
 using ShortElements = ArrayElements<jshortArray, jshort>;
 
-class ARVEL_EXPORT JniUtils : public QObject
+class JniUtils : public QObject
 {
     Q_OBJECT
 public:
@@ -242,13 +242,13 @@ private:
 };
 
 // The application's JniUtils, or null when there is no application (or it is shutting down).
-ARVEL_EXPORT JniUtils* jniUtils();
+JniUtils* jniUtils();
 
 // error(code) of org/vantor/nuv/NUV, with or without an application.
-ARVEL_EXPORT void throwToolkitError(JNIEnv* env, int code);
+void throwToolkitError(JNIEnv* env, int code);
 
 // A graphics failure of that code and message, for failures that are no GfxException.
-ARVEL_EXPORT void reportGraphicsFailure(JNIEnv* env, int code, const char* message);
+void reportGraphicsFailure(JNIEnv* env, int code, const char* message);
 
 }} // namespace Java::Arvel
 

@@ -23,7 +23,7 @@ enum {
     QNUVEVENT_WIDGETMOVED = 2005
 };
 
-class ARVEL_EXPORT NuvApplication : public QApplication
+class NuvApplication : public QApplication
 {
     Q_OBJECT
 public:
@@ -77,7 +77,7 @@ private:
 };
 
 // True when Qt can start here: without a display Qt 5 aborts the process instead of failing.
-ARVEL_EXPORT bool displayAvailable();
+bool displayAvailable();
 
 }} // namespace Java::Arvel
 

@@ -13,7 +13,7 @@ namespace Java { namespace Arvel {
 
 // The application's shared fonts: equal fonts become one object that lives as long as the
 // application.
-class ARVEL_EXPORT NuvFontCache : public QObject
+class NuvFontCache : public QObject
 {
     Q_OBJECT
 public:

@@ -8,7 +8,7 @@
 namespace Java { namespace Arvel {
 
 // A log type decides the category and kind words of a record.
-class ARVEL_EXPORT NuvLogType
+class NuvLogType
 {
 public:
     NuvLogType(int type = 0) : type(type) {}
@@ -19,7 +19,7 @@ private:
     int type;
 };
 
-class ARVEL_EXPORT NuvDataLog
+class NuvDataLog
 {
 public:
     // One record "time category kind: message" through qDebug, or qFatal for type 8.
@@ -35,7 +35,7 @@ void NuvDataLog::LogData(const char* format, const T& value, const NuvLogType& t
 }
 
 // Writes an "entered" record now and an "exiting" record when the scope ends.
-class ARVEL_EXPORT NuvScopeLog
+class NuvScopeLog
 {
 public:
     NuvScopeLog() = default;

@@ -18,16 +18,16 @@ constexpr int DeferredDeletionFlag = 0x10;
 
 // processEvents with Qt 4's flags; deletions put off outside any event delivery run too,
 // which Qt 5 leaves for sendPostedEvents.
-ARVEL_EXPORT void processEvents(int flags);
+void processEvents(int flags);
 
 // QApplication::syncX: flush and wait for the X server (nothing on other platforms).
-ARVEL_EXPORT void syncX();
+void syncX();
 
 // qt_x11_wait_for_window_manager: wait (bounded) until the window is exposed.
-ARVEL_EXPORT void waitForWindowManager(QWidget* widget);
+void waitForWindowManager(QWidget* widget);
 
 // Qt 4 connection types: 3 was AutoCompatConnection, 4 BlockingQueuedConnection.
-ARVEL_EXPORT Qt::ConnectionType connectionType(int qt4Type);
+Qt::ConnectionType connectionType(int qt4Type);
 
 // Qt 4's WindowOkButtonHint and WindowCancelButtonHint mean other things in Qt 5.
 constexpr int Qt4OnlyWindowFlags = 0x00180000;
@@ -35,7 +35,7 @@ inline Qt::WindowFlags windowFlags(int qt4Flags) { return Qt::WindowFlags(qt4Fla
 
 // Qt 4 standard pixmaps: Qt 5 put SP_DirLinkOpenIcon at 24, so Qt 4's 24 (SP_FileIcon) to 68
 // (SP_MediaVolumeMuted) are one higher in Qt 5; below 24 and the custom range they agree.
-ARVEL_EXPORT QStyle::StandardPixmap standardPixmap(int qt4Value);
+QStyle::StandardPixmap standardPixmap(int qt4Value);
 
 }}} // namespace Java::Arvel::qtcompat
 

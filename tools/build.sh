@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Configures and builds into ${ARVEL_BUILD_DIR:-build}; extra arguments go to cmake's configure step.
+# Configures and builds into ${ARVEL_BUILD_DIR:-build}; extra arguments go to cmake's configure
+# step, which runs again whenever they are given (a build folder keeps what it was given last).
+# ARVEL_JDKS (JDK folders, separated by colons) names JDKs the Java suites run on as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${ARVEL_BUILD_DIR:-build}
-JAVA_HOME=${JAVA_HOME:-/usr/lib/jvm/java-17-openjdk-amd64}
-export JAVA_HOME
+. tools/jdk.sh
+options=("$@")
+[ -n "${ARVEL_JDKS+set}" ] && options+=("-DARVEL_JDKS=$ARVEL_JDKS")
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)   # only where a developer has it
-[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${ARVEL_BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" "$@"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${ARVEL_BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" "${options[@]}"
+elif [ ${#options[@]} -gt 0 ]; then
+  cmake "$build" "${options[@]}"
+fi
 cmake --build "$build" -j "$(nproc)"

@@ -16,7 +16,7 @@ ARVEL_BUILD_DIR=$build ARVEL_BUILD_TYPE=Release tools/build.sh >"$build/run-benc
   || echo "note: $build is not a Release build; its figures are not the library's" >&2
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LANG=C.UTF-8 QT_LOGGING_RULES='qt.qpa.*=false'
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-java=/usr/lib/jvm/java-17-openjdk-amd64/bin/java
+. tools/jdk.sh
 # A heap of fixed size, touched at start, as a long-running UI has it: the pixel benchmarks
 # allocate megabytes per round, and a growing heap would time the kernel's page faults.
 read -r -a jvm_options <<<"${ARVEL_BENCH_JVM_OPTIONS:--Xms2g -Xmx2g -XX:+AlwaysPreTouch}"
@@ -66,7 +66,7 @@ for src in bench/*.java; do
       || { tail -40 "$build/run-bench-webkit.log" >&2; exit 1; }
     extra=(-Darvel.bench.webBuilds="$(realpath "$build"):$(realpath "$build-webkit")")
   fi
-  "$java" "${jvm_options[@]}" "${extra[@]}" -Djava.library.path="$build" -cp "$classpath" "org.vantor.nuv.bench.$main" | collect \
+  "$java" "$native_access" "${jvm_options[@]}" "${extra[@]}" -Djava.library.path="$build/testing" -cp "$classpath" "org.vantor.nuv.bench.$main" | collect \
     || { echo "!! $main failed" >&2; failed=1; }
 done
 

@@ -8,9 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${ARVEL_BUILD_DIR:-build}
 tools/build.sh >/dev/null
-java=${JAVA_HOME:-/usr/lib/jvm/java-17-openjdk-amd64}/bin/java
+. tools/jdk.sh
 mkdir -p "$build/xdg-runtime" && chmod 700 "$build/xdg-runtime"
 exec env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$PWD/$build/xdg-runtime" QT_LOGGING_RULES='qt.qpa.*=false' \
-  "$java" -Xms64m -Xmx64m -XX:+AlwaysPreTouch -Djava.library.path="$build" -Djava.awt.headless=true \
+  "$java" "$native_access" -Xms64m -Xmx64m -XX:+AlwaysPreTouch -Djava.library.path="$build/testing" -Djava.awt.headless=true \
   -cp "$build/arvel-qt.jar:$build/tests/arvel-probe.jar:$build/tests/arvel-tests.jar:/usr/share/java/junit-platform-console-standalone.jar" \
   org.vantor.nuv.test.Soak "$@"

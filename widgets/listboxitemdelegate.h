@@ -18,7 +18,7 @@ namespace Java { namespace Arvel {
 
 class ListBoxModel;
 
-class ARVEL_EXPORT ListBoxItemDelegate : public QItemDelegate
+class ListBoxItemDelegate : public QItemDelegate
 {
     Q_OBJECT
 public:

@@ -15,7 +15,7 @@
 
 namespace Java { namespace Arvel {
 
-class ARVEL_EXPORT ListItem
+class ListItem
 {
 public:
     explicit ListItem(const QString& text) : itemText(text) {}
@@ -32,7 +32,7 @@ private:
     QString itemText;
 };
 
-class ARVEL_EXPORT ListViewItem : public ListItem
+class ListViewItem : public ListItem
 {
 public:
     ListViewItem(const QString& text, jint imageHandle) : ListItem(text), imageHandle(imageHandle) {}
@@ -44,7 +44,7 @@ private:
 };
 
 // Takes over both handle arrays (never the pixmaps they name).
-class ARVEL_EXPORT ListBoxItem : public ListItem
+class ListBoxItem : public ListItem
 {
 public:
     using Images = std::unique_ptr<jint[]>;

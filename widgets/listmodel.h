@@ -20,7 +20,7 @@ class QListView;
 
 namespace Java { namespace Arvel {
 
-class ARVEL_EXPORT ListModel : public QAbstractListModel
+class ListModel : public QAbstractListModel
 {
 public:
     // type bits: 0x08 a list box, 0x04 rows with an image; exactly 2 a sorted list
@@ -99,7 +99,7 @@ private:
     QVector<Change> openChanges;
 };
 
-class ARVEL_EXPORT ListViewModel : public ListModel
+class ListViewModel : public ListModel
 {
 public:
     using ListModel::ListModel;
@@ -108,7 +108,7 @@ public:
     ListItem* createItem(const QString& text, jint image) override;
 };
 
-class ARVEL_EXPORT ListBoxModel : public ListModel
+class ListBoxModel : public ListModel
 {
 public:
     ListBoxModel(int type, int style, QListView* parent) : ListModel(type, style, parent) {}

@@ -9,7 +9,7 @@ namespace Java { namespace Arvel {
 
 // The frame of a captioned control: it shows the focus rectangle of a push button of its
 // own geometry while the keyboard focus is anywhere inside it.
-class ARVEL_EXPORT QCaptionedWidget : public QFrame
+class QCaptionedWidget : public QFrame
 {
     Q_OBJECT
 public:

@@ -9,7 +9,7 @@
 namespace Java { namespace Arvel {
 
 // A tab widget that tells the size of its page area, before any page is there to ask.
-class ARVEL_EXPORT QNuvTabWidget : public QTabWidget
+class QNuvTabWidget : public QTabWidget
 {
     Q_OBJECT
 public:

@@ -10,7 +10,7 @@ class QLineEdit;
 namespace Java { namespace Arvel {
 
 // A date-time editor whose text can be hidden and whose line edit Java can reach.
-class ARVEL_EXPORT QNuvTimeEdit : public QDateTimeEdit
+class QNuvTimeEdit : public QDateTimeEdit
 {
     Q_OBJECT
 public:

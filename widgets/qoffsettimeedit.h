@@ -8,7 +8,7 @@ namespace Java { namespace Arvel {
 // An editor of a signed duration in seconds, shown as "hh:mm:ss" or "-hh:mm:ss". It keeps its
 // own value and bounds; the date-time that Qt holds is a fixed dummy, used only for the
 // keyboard and the display, and the text is made from the offset.
-class ARVEL_EXPORT QOffsetTimeEdit : public QNuvTimeEdit
+class QOffsetTimeEdit : public QNuvTimeEdit
 {
     Q_OBJECT
 public:

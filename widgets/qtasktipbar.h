@@ -8,7 +8,7 @@
 namespace Java { namespace Arvel {
 
 // The bar of the task-tip progress dialogs: the dialog's layout, not the bar, decides its size.
-class ARVEL_EXPORT QTaskTipBar : public QProgressBar
+class QTaskTipBar : public QProgressBar
 {
     Q_OBJECT
 public:

@@ -14,12 +14,12 @@ export LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # the gallery's web view: Chromium's sandbox does not run as root, and only the user turns it off
 [ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-gallery=(env LD_PRELOAD="$jsig" "$java" -Xcheck:jni -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar"
+gallery=(env LD_PRELOAD="$jsig" "$java" -Xcheck:jni --enable-native-access=ALL-UNNAMED -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar"
          org.vantor.nuv.examples.Gallery)
 
 QT_QPA_PLATFORM=offscreen timeout 120 "${gallery[@]}" "$work/once.png" >"$work/once.log" 2>&1 || fail "offscreen run: $(tail "$work/once.log")"
 grep -q "run once" "$work/once.log" && [ -s "$work/once.png" ] || fail "offscreen run did not run once with a screenshot"
-grep -qE "WARNING in native method|Handler was modified" "$work/once.log" && fail "JNI warning offscreen"
+grep -qE "WARNING in native method|Handler was modified|restricted method" "$work/once.log" && fail "JNI or restricted-method warning offscreen"
 
 cat >"$work/x11.sh" <<INNER
 #!/usr/bin/env bash

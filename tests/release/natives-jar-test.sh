@@ -14,6 +14,10 @@ trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 export XDG_CACHE_HOME=$work/cache QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 fail() { echo "FAIL: $*"; exit 1; }
+# what the JVM warns of when JNI is misused or native access is not granted (a web view's engine
+# also makes the JVM note that it chains signals with signal(): that is no fault of ours)
+warnings='WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|Handler was modified|restricted method'
+
 
 run() {
   # the launcher's own library path stays Debian's default; an installed copy is hidden so the
@@ -23,7 +27,7 @@ run() {
     mkdir -p "$work/empty"; extra=(-Djava.library.path="$work/empty")
   fi
   # a web view's engine replaces a JVM signal handler (SIGPIPE, or WebKit's SIGUSR2)
-  (cd "$work" && LD_PRELOAD=$jsig "$java" -Xcheck:jni "${extra[@]}" -cp "$jar:$natives" "$here/LoadCheck.java" "$@" 2>&1) || return $?
+  (cd "$work" && LD_PRELOAD=$jsig "$java" -Xcheck:jni --enable-native-access=ALL-UNNAMED "${extra[@]}" -cp "$jar:$natives" "$here/LoadCheck.java" "$@" 2>&1) || return $?
 }
 
 # Chromium's sandbox does not run as root; the library leaves turning it off to the user
@@ -34,7 +38,7 @@ lib=$(echo "$out" | sed -n 's/^loaded //p')
 case $lib in "$XDG_CACHE_HOME"/arvel-qt/*/libarvel-qt.so.1) ;; *) fail "loaded from $lib";; esac
 engine=$(echo "$out" | sed -n 's/^engine //p')
 case $engine in "$(dirname "$lib")"/libarvel-qt-web*.so.1) ;; *) fail "web engine loaded from '$engine'";; esac
-echo "$out" | grep -qE "WARNING in native method|JNI warning|Handler was modified" && fail "JNI warning"
+echo "$out" | grep -qE "$warnings" && fail "JNI or restricted-method warning"
 folder=$(dirname "$lib")
 [ "$(stat -c %a "$folder")" = 700 ] || fail "folder mode $(stat -c %a "$folder")"
 [ "$(stat -c %a "$(dirname "$folder")")" = 700 ] || fail "cache mode"
@@ -60,4 +64,9 @@ if [ "$(id -u)" = 0 ]; then
   echo "$out" | grep -q "owned by another user" || fail "no reason given: $out"
   chown root "$folder"
 fi
-echo "natives jar: loaded with its web engine, reused, replaced when changed, refused from unsafe folders"
+# The jar as the named module on the module path, native access granted to the module by name.
+out=$(cd "$work" && LD_PRELOAD=$jsig "$java" -Xcheck:jni --module-path "$jar" --add-modules org.vantor.nuv \
+        --enable-native-access=org.vantor.nuv -cp "$natives" "$here/LoadCheck.java" 2>&1) || fail "module path: $out"
+echo "$out" | grep -q "^loaded $XDG_CACHE_HOME/arvel-qt/" || fail "module path: $out"
+echo "$out" | grep -qE "$warnings" && fail "warning on the module path: $out"
+echo "natives jar: loaded with its web engine (class path and module path), reused, replaced when changed, refused from unsafe folders"

@@ -298,7 +298,7 @@ public final class Gallery {
         if (!logReport.isEmpty()) System.out.println(logReport);
         File png = new File(output).getAbsoluteFile();
         if (png.getParentFile() != null) png.getParentFile().mkdirs();
-        boolean saved = Screenshot.save(window, png.getPath());
+        boolean saved = Screenshot.save(OS.QWidget_windowTitle(window), png.getPath());
         Rectangle r = OS.QWidget_rect(window);
         System.out.println(saved ? "screenshot " + r.width + "x" + r.height + " saved to " + png : "screenshot failed: " + png);
 

@@ -9,6 +9,9 @@ final class Screenshot {
         System.loadLibrary("arvel-gallery");
     }
 
-    /** Saves what the widget shows (children included) as a PNG file; false when it cannot. */
-    static native boolean save(int widget, String path);
+    /**
+     * Saves what the top-level window of that title shows (children included) as a PNG file;
+     * false when there is no such window or it cannot.
+     */
+    static native boolean save(String windowTitle, String path);
 }

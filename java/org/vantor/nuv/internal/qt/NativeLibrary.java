@@ -13,6 +13,8 @@ import java.security.MessageDigest;
 import java.security.NoSuchAlgorithmException;
 import java.util.HexFormat;
 import java.util.Set;
+import java.util.jar.Attributes;
+import java.util.jar.Manifest;
 
 /**
  * Loads libarvel-qt once for both declaration classes. In order: {@code System.loadLibrary}
@@ -66,8 +68,25 @@ public final class NativeLibrary {
      */
     static String soname() {
         String version = NativeLibrary.class.getPackage().getImplementationVersion();
+        if (version == null) version = moduleJarVersion();
         if (version == null || !version.matches("\\d+(\\.\\d+)*")) return null;
         return System.mapLibraryName(NAME) + "." + version.split("\\.")[0];
+    }
+
+    /**
+     * The jar's {@code Implementation-Version} when the classes run as a named module (on the
+     * module path), where their package carries no manifest versions.
+     *
+     * @return the version, or null when there is none
+     */
+    private static String moduleJarVersion() {
+        Module module = NativeLibrary.class.getModule();
+        if (!module.isNamed()) return null;
+        try (InputStream in = module.getResourceAsStream("META-INF/MANIFEST.MF")) {
+            return in == null ? null : new Manifest(in).getMainAttributes().getValue(Attributes.Name.IMPLEMENTATION_VERSION);
+        } catch (IOException e) {
+            return null;
+        }
     }
 
     /**

@@ -36,7 +36,7 @@ final class ChildJvm {
     /** The scenario's whole output, after the checks that every child passes. */
     static String output(String scenario, Map<String, String> env, String... args) throws IOException, InterruptedException {
         List<String> cmd = new ArrayList<>(List.of(
-                System.getProperty("java.home") + "/bin/java", "-Xcheck:jni",
+                System.getProperty("java.home") + "/bin/java", "-Xcheck:jni", "--enable-native-access=ALL-UNNAMED",
                 "-Djava.library.path=" + System.getProperty("java.library.path"),
                 "-cp", String.join(File.pathSeparator, location(OS.class), location(Probe.class), location(ChildJvm.class)),
                 ChildMain.class.getName(), scenario));

@@ -176,7 +176,7 @@ class SweepTest {
             String place = c.getProtectionDomain().getCodeSource().getLocation().getPath();
             if (!classPath.contains(place)) classPath.add(place);
         }
-        return List.of(java, "-Xcheck:jni", "-Djava.awt.headless=true", "-Xmx512m", "-XX:+ErrorFileToStdout",
+        return List.of(java, "-Xcheck:jni", "--enable-native-access=ALL-UNNAMED", "-Djava.awt.headless=true", "-Xmx512m", "-XX:+ErrorFileToStdout",
                 "-Dsweep.only=" + System.getenv().getOrDefault("SWEEP_ONLY", ""),
                 "-Djava.library.path=" + System.getProperty("java.library.path"),
                 "-cp", String.join(File.pathSeparator, classPath),

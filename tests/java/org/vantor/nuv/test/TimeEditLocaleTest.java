@@ -59,7 +59,7 @@ class TimeEditLocaleTest {
         String launcher = System.getProperty("java.class.path");
         String classpath = String.join(File.pathSeparator, codeSource(OS.class), codeSource(TimeEditProbe.class),
                 codeSource(TimeEditFormatTest.class));
-        List<String> command = new ArrayList<>(List.of(java, "-Xcheck:jni",
+        List<String> command = new ArrayList<>(List.of(java, "-Xcheck:jni", "--enable-native-access=ALL-UNNAMED",
                 "-Djava.library.path=" + System.getProperty("java.library.path"), "-Djava.awt.headless=true",
                 "-jar", launcher, "-cp", classpath, "--select-class", TimeEditFormatTest.class.getName(),
                 "--disable-banner", "--details=tree", "--fail-if-no-tests"));

@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.*;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.io.TempDir;
 import org.vantor.nuv.NUV;
@@ -15,8 +16,9 @@ import org.vantor.nuv.internal.qt.OS;
  * starts cleanly. On WebKit each application makes web views again (its caches are emptied
  * before each goes: without, the second one crashes in WebKit). QtWebEngine starts once per
  * process: a web view in a later application is refused with error(1), and that application
- * works on without one. (This class makes web views: it runs with libjsig.so.)
+ * works on without one. (Tagged: it runs with libjsig.so.)
  */
+@Tag("web-view")
 class WebViewLifecycleTest {
     static boolean spinUntil(int app, java.util.function.BooleanSupplier done) throws InterruptedException {
         for (long end = System.nanoTime() + 10_000_000_000L; !done.getAsBoolean() && System.nanoTime() < end; Thread.sleep(1)) {

@@ -11,14 +11,16 @@ import java.util.List;
 import java.util.function.IntConsumer;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
+import org.junit.jupiter.api.Tag;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.io.TempDir;
 import org.vantor.nuv.internal.qt.OS;
 
 /**
  * The web view offscreen, on the engine of the build (ARVEL_WEB): scripts, local pages, history,
- * pages from setHtml. (This class makes web views: it runs with libjsig.so.)
+ * pages from setHtml. (Tagged: it runs with libjsig.so.)
  */
+@Tag("web-view")
 class WebViewTest extends WithApplication {
     static final int LOADED = 6006, TITLE = 6007, TIMER = 6008;
     /** QtWebEngine answers scripts asynchronously, QtWebKit at once: what may run meanwhile differs. */

@@ -6,7 +6,6 @@ public final class ControlsProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     /**

@@ -6,7 +6,6 @@ public final class DialogsProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     public static native int newProgressBar();

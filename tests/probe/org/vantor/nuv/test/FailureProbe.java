@@ -10,7 +10,6 @@ public final class FailureProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     public static native long intResult(String method, int handle);

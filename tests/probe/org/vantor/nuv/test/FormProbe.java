@@ -6,7 +6,6 @@ public final class FormProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     public static native double textWidth(int textEdit);

@@ -6,7 +6,6 @@ public final class GfxProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     /** The widget's pixels as the screen shows them (ARGB, row by row), or null when it has no window. */

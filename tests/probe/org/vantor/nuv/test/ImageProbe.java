@@ -8,7 +8,6 @@ public final class ImageProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     /**

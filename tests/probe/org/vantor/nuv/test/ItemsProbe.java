@@ -6,7 +6,6 @@ public final class ItemsProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     public static native int[] viewportSize(int view);

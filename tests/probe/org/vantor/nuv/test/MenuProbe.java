@@ -6,7 +6,6 @@ public final class MenuProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     // the handle of QAction::menu()

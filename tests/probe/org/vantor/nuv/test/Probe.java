@@ -6,7 +6,6 @@ public final class Probe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     // the toolkit frame with a body that throws

@@ -6,7 +6,6 @@ public final class ResourceProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     // width, height, then the ARGB pixels row by row; an empty array for a null pixmap

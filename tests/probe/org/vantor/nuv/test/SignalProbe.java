@@ -6,7 +6,6 @@ public final class SignalProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     // a widget (or plain object) that records the type of every event that reaches it

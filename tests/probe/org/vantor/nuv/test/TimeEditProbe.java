@@ -6,7 +6,6 @@ public final class TimeEditProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     public static native String text(int edit);

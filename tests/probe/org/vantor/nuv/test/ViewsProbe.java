@@ -6,7 +6,6 @@ public final class ViewsProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     public static native int newTableWidget(int rows, int columns);

@@ -6,7 +6,6 @@ public final class WidgetProbe {
 
     static {
         System.loadLibrary("arvel-qt");
-        System.loadLibrary("arvel-probe");
     }
 
     public static native int newAction(int parent);
