@@ -65,10 +65,11 @@ class WebViewTest extends WithApplication {
         loaded(() -> OS.QWebView_setHtml(view, html), "setHtml");
     }
 
+    /** Starts a load and waits for its loadFinished: a bound for a machine that is loaded, not a timing. */
     void loaded(Runnable start, String what) {
         int before = loads.size();
         start.run();
-        assertTrue(processUntil(() -> loads.size() > before, 30000), "loadFinished for " + what);
+        assertTrue(processUntil(() -> loads.size() > before, 120_000), "loadFinished for " + what);
         assertTrue(loads.get(loads.size() - 1), "loaded: " + what);
     }
 
