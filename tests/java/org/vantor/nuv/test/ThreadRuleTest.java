@@ -50,6 +50,8 @@ class ThreadRuleTest extends WithApplication {
             return false;
         };
         int window = made(OS.QWidget_new(0, 0));
+        int handler = OS.EventHandler_new();   // a watched, shown window: its resize reaches Java
+        OS.QObject_installEventFilter(window, handler);
         OS.QWidget_resize(window, 120, 80);
         OS.QWidget_setWindowTitle(window, "ui");
         OS.QWidget_setVisible(window, true);
@@ -137,6 +139,7 @@ class ThreadRuleTest extends WithApplication {
         int timer = made(OS.QTimer_new());
         assertTrue(timer > 0);
         assertEquals(0, offThread.get(), "callbacks off the UI thread");
+        OS.EventHandler_destroy(handler);
     }
 
     @Test
