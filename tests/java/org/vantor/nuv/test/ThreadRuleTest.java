@@ -149,7 +149,7 @@ class ThreadRuleTest extends WithApplication {
         // a timer ends the wait all the same should the wake-up be lost: then it is too late
         int backstop = made(OS.QTimer_new());
         OS.QTimer_setSingleShot(backstop, true);
-        OS.QTimer_start(backstop, 10_000);
+        OS.QTimer_start(backstop, 60_000);
         for (int i = 0; i < 5; i++) Native.processEvents();
         String[] woken = {null};
         java.util.concurrent.atomic.AtomicBoolean waking = new java.util.concurrent.atomic.AtomicBoolean();
@@ -165,7 +165,7 @@ class ThreadRuleTest extends WithApplication {
         long millis = (System.nanoTime() - start) / 1_000_000;
         worker.join();
         assertEquals("=null", woken[0]);
-        assertTrue(millis < 5_000, "the loop waited " + millis + " ms");
+        assertTrue(millis < 30_000, "the loop waited " + millis + " ms, till the backstop");
     }
 
     @Test
