@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   xclip trayer qttranslations5-l10n qt5-gtk-platformtheme qttools5-dev-tools
   locales   # localedef: the time-editor suite makes a German locale for a child JVM
+  openjdk-17-jre openjfx   # the peer benchmark: Swing's X11 toolkit and OpenJFX beside the library
   dpkg-dev file lintian unzip   # Debian packages: cpack's dpkg-shlibdeps and file, their checks
 )
 missing=()
