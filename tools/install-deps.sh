@@ -6,6 +6,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools libqt5x11extras5-dev libx11-dev
   qtwebengine5-dev qtdeclarative5-dev   # the web view (QtWebEngine; Qt Quick draws its pages)
   libqt5webkit5-dev                     # the web view on QtWebKit, with ARVEL_WEB=webkit
+  libpng-dev   # PNG decoding: tRNS colour keys at every depth, nothing left unwritten
   libqt5svg5 qt5-image-formats-plugins
   openjdk-17-jdk-headless junit5 libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
