@@ -4048,9 +4048,10 @@ public final class OS {
      * a script with no value (an assignment) and for a syntax error.
      * <p>QtWebEngine answers only asynchronously, so the call waits for the answer in a local
      * event loop: no user input is delivered meanwhile, but timers and posted events are, and
-     * they reach Java's {@code eventProcess} during this call. A callback that deletes the view
-     * ends the wait, and the call returns false; so does an answer that takes more than 5
-     * seconds. On QtWebKit the call returns at once and nothing runs meanwhile.
+     * they reach Java's {@code eventProcess} during this call. A callback may delete the view
+     * meanwhile: its handle is stale from then on, and the view itself goes when this call
+     * returns. An answer that takes more than 5 seconds is given up on: the call returns false.
+     * On QtWebKit the call returns at once and nothing runs meanwhile.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory),
      * returning {@code false}.
      */

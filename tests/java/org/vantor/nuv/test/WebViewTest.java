@@ -206,8 +206,11 @@ class WebViewTest extends WithApplication {
         int gone = view;
         int[] fired = timerDoing(() -> OS.QObject_delete(gone));
         boolean result = OS.QWebView_nuv_evaluateJavaScript(view, SLOW_TRUE);
-        // WebEngine: the view went while the call waited, which gives up on it; WebKit: after it
-        assertEquals(!WEBENGINE, result);
+        // WebEngine: the callback ran during the call and deleted the view, whose handle went at
+        // once; the view itself goes when the call has left it, which ends with the script's
+        // answer. WebKit answers at once: the timer fires after.
+        assertTrue(result);
+        assertEquals(WEBENGINE ? 1 : 0, fired[0]);
         if (!WEBENGINE) processEvents();
         assertEquals(1, fired[0]);
         assertFalse(Probe.isAlive(gone));
