@@ -4,10 +4,12 @@ set -euo pipefail
 # ARVEL_QT (5, the default, or 6) chooses the Qt whose packages come in.
 qt=${ARVEL_QT:-5}
 case $qt in
-  5) qt_packages=(qtbase5-dev qtbase5-dev-tools libqt5webkit5-dev libqt5x11extras5-dev
+  # the web view: QtWebEngine (Qt Quick draws its pages); QtWebKit too on Qt 5, for ARVEL_WEB=webkit
+  5) qt_packages=(qtbase5-dev qtbase5-dev-tools libqt5x11extras5-dev qtwebengine5-dev qtdeclarative5-dev libqt5webkit5-dev
                   libqt5svg5 qt5-image-formats-plugins qttranslations5-l10n qt5-gtk-platformtheme qtwayland5) ;;
   6) qt_packages=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-wayland
-                  qt6-translations-l10n qt6-gtk-platformtheme qt6-qpa-plugins libqt6opengl6-dev libglib2.0-dev) ;;
+                  qt6-translations-l10n qt6-gtk-platformtheme qt6-qpa-plugins libqt6opengl6-dev libglib2.0-dev
+                  qt6-webengine-dev qt6-declarative-dev) ;;
   *) echo "ARVEL_QT must be 5 or 6, not $qt" >&2; exit 2 ;;
 esac
 packages=(

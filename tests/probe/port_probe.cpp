@@ -16,11 +16,6 @@ using namespace Java::Arvel;
 
 extern "C" {
 
-JNIEXPORT jboolean PORT_PROBE(webEngineBuilt)(JNIEnv*, jclass)
-{
-    return ARVEL_PROBE_WEB_ENGINE;
-}
-
 JNIEXPORT jstring PORT_PROBE(platformName)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, QGuiApplication::platformName()); });

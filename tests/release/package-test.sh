@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian packages from a build tree and inspects them: names, contents, SONAME,
-# dependencies found by dpkg-shlibdeps, the jar's manifest, one version from CMakeLists.txt
+# the web engine's library beside it, dependencies found by dpkg-shlibdeps, the jar's manifest, one version from CMakeLists.txt
 # everywhere, and lintian (when installed) with no tag left.
 # Usage: package-test.sh <source dir> <build dir>
 set -euo pipefail
@@ -21,27 +21,33 @@ field() { dpkg-deb -f "$1" "$2"; }
 [ "$(field "$lib" Version)" = "$version-1" ] || fail "library package version"
 [ "$(field "$jar" Version)" = "$version-1" ] || fail "jar package version"
 depends=$(field "$lib" Depends)
-# the Qt the build found: Qt 5 with its WebKit, or Qt 6 (no web engine in this library)
+mkdir "$out/lib" "$out/jar"
+dpkg-deb -x "$lib" "$out/lib"
+dpkg-deb -x "$jar" "$out/jar"
+# the web view's engine beside the library, by its SONAME, and what it needs
+web=$(find "$out/lib" -name "libarvel-qt-web*.so.$version" -type f)
+[ -n "$web" ] || fail "no web engine library"
+engine=$(basename "$web" ".so.$version"); engine=${engine#libarvel-qt-}
+readelf -d "$web" | grep -q "SONAME.*\[libarvel-qt-$engine.so.$major\]" || fail "web engine SONAME"
+[ "$(readlink "$(dirname "$web")/libarvel-qt-$engine.so.$major")" = "$(basename "$web")" ] || fail "no web engine SONAME link"
+# the Qt the build found, and its engine: Qt 6 has only QtWebEngine
 qt=$(sed -n 's/^ARVEL_QT_MAJOR:[A-Z]*=//p' "$build/CMakeCache.txt")
-case $qt in
-  5) qt_needed="libqt5core5a libqt5gui5 libqt5widgets5 libqt5webkit5" ;;
-  6) qt_needed="libqt6core6 libqt6gui6 libqt6widgets6 libglib2.0-0" ;;
-  *) fail "no Qt major version in $build/CMakeCache.txt" ;;
+case $qt/$engine in
+  5/webengine) needed_qt="libqt5core5a libqt5gui5 libqt5widgets5 libqt5webenginewidgets5" ;;
+  5/webkit) needed_qt="libqt5core5a libqt5gui5 libqt5widgets5 libqt5webkit5" ;;
+  6/webengine) needed_qt="libqt6core6 libqt6gui6 libqt6widgets6 libglib2.0-0 libqt6webenginewidgets6" ;;
+  *) fail "Qt $qt with engine $engine" ;;
 esac
-for needed in $qt_needed libx11-6 libc6; do
+for needed in $needed_qt libx11-6 libc6; do
   echo "$depends" | grep -q "$needed" || fail "no $needed in Depends: $depends"
 done
 field "$jar" Depends | grep -q "libarvel-qt${major} (= $version-1)" || fail "jar does not depend on its library"
 [ "$(field "$jar" Architecture)" = all ] || fail "jar package not arch all"
-
-mkdir "$out/lib" "$out/jar"
-dpkg-deb -x "$lib" "$out/lib"
-dpkg-deb -x "$jar" "$out/jar"
 so=$(find "$out/lib" -name "libarvel-qt.so.$version" -type f)
 [ -n "$so" ] || fail "no libarvel-qt.so.$version"
 [ "$(readlink "$(dirname "$so")/libarvel-qt.so.$major")" = "libarvel-qt.so.$version" ] || fail "no SONAME link"
 readelf -d "$so" | grep -q "SONAME.*\[libarvel-qt.so.$major\]" || fail "SONAME"
-find "$out/lib" -name libarvel-qt.so | grep -q . && fail "development link in the runtime package"
+find "$out/lib" -name 'libarvel-qt*.so' | grep -q . && fail "development link in the runtime package"
 dpkg-deb --ctrl-tarfile "$lib" | tar -xO ./shlibs | grep -q "^libarvel-qt $major libarvel-qt$major" || fail "shlibs"
 dpkg-deb --ctrl-tarfile "$lib" | tar -xO ./triggers | grep -q "activate-noawait ldconfig" || fail "ldconfig trigger"
 [ -f "$out/jar/usr/share/java/arvel-qt-$version.jar" ] || fail "no versioned jar"

@@ -1,7 +1,6 @@
 package org.vantor.nuv.test;
 
 import static org.junit.jupiter.api.Assertions.*;
-import static org.junit.jupiter.api.Assumptions.assumeFalse;
 import static org.vantor.nuv.test.Native.*;
 
 import org.junit.jupiter.api.Test;
@@ -153,13 +152,5 @@ class QtVersionsTest extends WithApplication {
         assertTrue(OS.QCoreApplication_hasPendingEvents(app()), "a zero timer is due");
         processUntil(() -> !OS.QCoreApplication_hasPendingEvents(app()), 2000);
         assertFalse(OS.QCoreApplication_hasPendingEvents(app()));
-    }
-
-    @Test
-    void theWebViewFailsCleanlyWithoutAnEngine() {
-        assumeFalse(PortProbe.webEngineBuilt(), "the web view suites cover a build with an engine");
-        expectError(1, OS::QWebView_new);
-        expectError(1, () -> OS.QWebView_setUrl(1, "about:blank"));
-        expectError(1, () -> OS.QWebView_nuv_evaluateJavaScript(1, "1"));
     }
 }

@@ -8,9 +8,6 @@ public final class PortProbe {
         System.loadLibrary("arvel-qt");
     }
 
-    /** Whether the library was built with a web engine (the web view suites run only then). */
-    public static native boolean webEngineBuilt();
-
     /** QGuiApplication::platformName(): "offscreen", "xcb", "wayland". */
     public static native String platformName();
 
