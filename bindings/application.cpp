@@ -50,9 +50,7 @@ JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1new)(JNIEnv* env, jclass, jobject di
         jobject global = env->NewGlobalRef(display);
         if (!global) { delete args; return 0; }
         NuvApplication* application = nullptr;
-        // A web view's QtWebEngine shares the application's OpenGL contexts, which Qt sets up
-        // only when asked before the application is made (Qt 6's engine crashes without).
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        qtcompat::prepareApplication();
         try {
             application = new NuvApplication(args->argc, args->argv, env, global, NuvApplication::QtVersion);
         } catch (...) {

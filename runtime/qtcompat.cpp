@@ -87,6 +87,25 @@ int keyOf(const QKeySequence& sequence, int index)
 #endif
 }
 
+void prepareApplication()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // the platform Qt will choose: QT_QPA_PLATFORM, else Wayland where a compositor is named
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") : platform.startsWith("xcb");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, !x11);
+#endif
+}
+
+bool webEngineCanStart()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts);
+#else
+    return true;
+#endif
+}
+
 bool hasPendingEvents()
 {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();

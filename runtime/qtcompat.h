@@ -52,6 +52,14 @@ QStyle::StandardPixmap standardPixmap(int qt4Value);
 QPoint mousePosition(const QMouseEvent& event);
 int keyOf(const QKeySequence& sequence, int index);
 
+// Before the application is made. Qt 6's QtWebEngine needs the application's OpenGL contexts
+// shared, asked for before the application exists (without, the first web view crashes the
+// process); but on X11 Qt 6.4.2 then crashes deleting the application, so there the web view
+// is refused instead. Qt 5's engine needs nothing.
+void prepareApplication();
+// Whether a web view's engine can start in this application.
+bool webEngineCanStart();
+
 // QAbstractEventDispatcher::hasPendingEvents, which Qt 6 dropped without a public successor.
 bool hasPendingEvents();
 
