@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5webkit5-dev libqt5x11extras5-dev libx11-dev
+  libpng-dev   # PNG decoding: tRNS colour keys at every depth, nothing left unwritten
   libqt5svg5 qt5-image-formats-plugins
   openjdk-17-jdk-headless junit5 libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
