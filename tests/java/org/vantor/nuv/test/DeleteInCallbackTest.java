@@ -338,4 +338,39 @@ class DeleteInCallbackTest extends WithApplication {
         OS.QMessageBox_nuv_execTimer(1, "modal", "ends by itself", top, "timed", 0, 2, 0);
         assertTrue(freedInLoop[0], "freed inside the loop, right after the press");
     }
+
+    @Test
+    void anActiveFocusedWindowDeletedInItsChildsCallbackIsHeardAsADeleteIsHeard() {
+        // what EventHandlerTest shows for a delete outside any delivery, here from inside one
+        int window = OS.QWidget_new(0, 0);
+        OS.QWidget_resize(window, 120, 80);
+        int child = watchedWidget(window);
+        OS.QObject_installEventFilter(window, eventHandlers.get(eventHandlers.size() - 1));
+        int signals = OS.SignalHandler_new(window, display, DESTROYED);
+        assertTrue(OS.QObject_connect(window, "destroyed()", signals, "widgetSignal()", 0));
+        OS.QWidget_setVisible(window, true);
+        SignalProbe.setActiveWindow(window);
+        OS.QWidget_setFocus(child, 7);
+        processEvents();
+        int watch = Probe.watch(window);
+        int live = Probe.liveHandles();
+        List<String> heard = new ArrayList<>();
+        display.events.clear();
+        display.hook = e -> {
+            if (e.handle == child && e.type == 2 && heard.isEmpty()) {
+                int from = display.events.size();
+                OS.QObject_delete(window);
+                for (Display.Event d : display.events.subList(from, display.events.size())) heard.add(d.type + ":" + d.handle);
+            }
+            return false;
+        };
+        SignalProbe.sendEvent(child, 2, args(1, 1, LEFT, LEFT, 0), null);
+        display.hook = e -> false;
+        assertTrue(heard.contains("25:" + window) && heard.contains("9:" + child), heard::toString);
+        assertEquals(DESTROYED + ":" + window, heard.get(heard.size() - 1), "nothing after the window's destroyed()");
+        assertFalse(Probe.watched(watch), "freed after the press");
+        processEvents();
+        assertEquals(live - 3, Probe.liveHandles(), "the window, its child and the signal handler left the table");
+        assertFalse(Probe.isAlive(child));
+    }
 }
