@@ -87,7 +87,7 @@ int keyOf(const QKeySequence& sequence, int index)
 #endif
 }
 
-void prepareApplication()
+void beforeApplication()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // the platform Qt will choose: QT_QPA_PLATFORM, else Wayland where a compositor is named

@@ -30,6 +30,15 @@ constexpr int DeferredDeletionFlag = 0x10;
 // which Qt 5 leaves for sendPostedEvents.
 void processEvents(int flags);
 
+// What Qt must be told before the application exists. Qt 6's web engine, which the first web
+// view loads after the application is made, needs OpenGL contexts shared with the
+// application's and crashes without (Qt 5's sets that up itself when loaded late); but on X11
+// Qt 6.4.2 crashes deleting an application with shared contexts, so there they are not asked
+// for and the web view is refused instead.
+void beforeApplication();
+// Whether a web view's engine can start in this application.
+bool webEngineCanStart();
+
 // QApplication::syncX: flush and wait for the X server (nothing on other platforms).
 void syncX();
 
@@ -51,14 +60,6 @@ QStyle::StandardPixmap standardPixmap(int qt4Value);
 // y()) and a key sequence's key as Qt's int of key and modifiers.
 QPoint mousePosition(const QMouseEvent& event);
 int keyOf(const QKeySequence& sequence, int index);
-
-// Before the application is made. Qt 6's QtWebEngine needs the application's OpenGL contexts
-// shared, asked for before the application exists (without, the first web view crashes the
-// process); but on X11 Qt 6.4.2 then crashes deleting the application, so there the web view
-// is refused instead. Qt 5's engine needs nothing.
-void prepareApplication();
-// Whether a web view's engine can start in this application.
-bool webEngineCanStart();
 
 // QAbstractEventDispatcher::hasPendingEvents, which Qt 6 dropped without a public successor.
 bool hasPendingEvents();
