@@ -47,13 +47,10 @@ JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1new)(JNIEnv* env, jclass, jobject di
             return 0;
         Args* args = new (std::nothrow) Args;
         if (!args) return 0;
-        jobject global = env->NewGlobalRef(display);
-        if (!global) { delete args; return 0; }
         NuvApplication* application = nullptr;
         try {
-            application = new NuvApplication(args->argc, args->argv, env, global, NuvApplication::QtVersion);
+            application = new NuvApplication(args->argc, args->argv, env, display, NuvApplication::QtVersion);
         } catch (...) {
-            env->DeleteGlobalRef(global);
             delete args;
             return 0;
         }

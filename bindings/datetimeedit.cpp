@@ -20,17 +20,6 @@ QDateTimeEdit* dateTimeEdit(jint handle) { return handles::get<QDateTimeEdit>(ha
 QNuvTimeEdit* nuvTimeEdit(jint handle) { return handles::get<QNuvTimeEdit>(handle); }
 QOffsetTimeEdit* offsetTimeEdit(jint handle) { return handles::get<QOffsetTimeEdit>(handle); }
 
-// The first N values of Java's array, copied without writing back; false for a null array
-// or one with fewer values, which the setters take as nothing to set.
-template<int N> bool readValues(JNIEnv* env, jintArray array, jint (&values)[N])
-{
-    if (!array) return false;
-    throwIfPending(env);
-    if (env->GetArrayLength(array) < N) return false;
-    env->GetIntArrayRegion(array, 0, N, values);
-    return true;
-}
-
 enum EditorType { DateEditor = 1, TimeEditor = 2, DateTimeEditor = 3 };
 
 void setUp(QNuvTimeEdit* edit, int type)
@@ -101,7 +90,7 @@ JNIEXPORT void OS_NATIVE(QDateTimeEdit_1nuv_1setDateTime)(JNIEnv* env, jclass, j
     toolkit(env, [&] {
         QDateTimeEdit* target = dateTimeEdit(edit);
         jint v[6];
-        if (!readValues(env, values, v)) return;
+        if (!firstValues(env, values, v)) return;
         const QDate date(v[0], v[1], v[2]);
         const QTime time(v[3], v[4], v[5]);
         // Qt 5 would read an invalid time as midnight; like an invalid date it sets nothing.
@@ -117,7 +106,7 @@ JNIEXPORT void OS_NATIVE(QDateTimeEdit_1nuv_1setDate)(JNIEnv* env, jclass, jint 
     toolkit(env, [&] {
         QDateTimeEdit* target = dateTimeEdit(edit);
         jint v[3];
-        if (readValues(env, values, v)) target->setDate(QDate(v[0], v[1], v[2]));
+        if (firstValues(env, values, v)) target->setDate(QDate(v[0], v[1], v[2]));
     });
 }
 
@@ -126,7 +115,7 @@ JNIEXPORT void OS_NATIVE(QDateTimeEdit_1nuv_1setTime)(JNIEnv* env, jclass, jint 
     toolkit(env, [&] {
         QDateTimeEdit* target = dateTimeEdit(edit);
         jint v[3];
-        if (readValues(env, values, v)) target->setTime(QTime(v[0], v[1], v[2]));
+        if (firstValues(env, values, v)) target->setTime(QTime(v[0], v[1], v[2]));
     });
 }
 

@@ -48,49 +48,6 @@ template<class F> void withPoints(JNIEnv* env, jintArray points, F&& draw)
 
 QFont* fontOf(jint handle) { return handles::get<QFont>(handle); }
 
-// A pixel array read in place for one drawing call: no copy of the whole array, and nothing
-// written back. Between construction and destruction no JNI function may be called, so the
-// lengths are taken first and failures leave by exception (released before the frame reports).
-// Under AddressSanitizer the array is copied into a buffer of its exact size instead, so that
-// a read past its end is caught (the Java heap itself is invisible to the sanitizer).
-inline void regionOf(JNIEnv* e, jintArray a, jsize n, jint* to) { e->GetIntArrayRegion(a, 0, n, to); }
-inline void regionOf(JNIEnv* e, jshortArray a, jsize n, jshort* to) { e->GetShortArrayRegion(a, 0, n, to); }
-inline void regionOf(JNIEnv* e, jbyteArray a, jsize n, jbyte* to) { e->GetByteArrayRegion(a, 0, n, to); }
-
-template<class JArray, class T> class PixelArray
-{
-public:
-    PixelArray(JNIEnv* env, JArray array, jsize length) : env(env), array(array)
-    {
-        if (!array) return;
-#ifdef __SANITIZE_ADDRESS__
-        copy.reset(new T[size_t(length)]);
-        regionOf(env, array, length, copy.get());
-        elements = copy.get();
-#else
-        (void)length;
-        elements = static_cast<T*>(env->GetPrimitiveArrayCritical(array, nullptr));
-        if (!elements) throw std::bad_alloc();
-#endif
-    }
-    ~PixelArray()
-    {
-#ifndef __SANITIZE_ADDRESS__
-        if (elements) env->ReleasePrimitiveArrayCritical(array, elements, JNI_ABORT);
-#endif
-    }
-    PixelArray(const PixelArray&) = delete;
-    PixelArray& operator=(const PixelArray&) = delete;
-    template<class U> U* data() const { return reinterpret_cast<U*>(elements); }
-private:
-    JNIEnv* env;
-    JArray array;
-    T* elements = nullptr;
-#ifdef __SANITIZE_ADDRESS__
-    std::unique_ptr<T[]> copy;
-#endif
-};
-
 jsize lengthOf(JNIEnv* env, jarray array)
 {
     if (!array) throw GfxException(3, "null array");
@@ -203,8 +160,8 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3IIIIIIIZI)(JNIEnv* env, j
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
         const jsize length = lengthOf(env, rgbData);
-        PixelArray<jintArray, jint> data(env, rgbData, length);
-        gc->drawRGB(data.data<int>(), length, offset, scanlength, x, y, width, height, processAlpha,
+        const IntElements data(env, rgbData, Critical{});
+        gc->drawRGB(data.dataAs<int>(), length, offset, scanlength, x, y, width, height, processAlpha,
                     manipulation);
     });
 }
@@ -216,11 +173,10 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3B_3BIIIIIIII)(JNIEnv* env
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
         const jsize length = lengthOf(env, rgbData);
-        const jsize maskLength = transparencyMask ? env->GetArrayLength(transparencyMask) : 0;
-        PixelArray<jbyteArray, jbyte> data(env, rgbData, length);
-        PixelArray<jbyteArray, jbyte> mask(env, transparencyMask, maskLength);   // may be null: no mask
-        gc->drawRGB(data.data<char>(), mask.data<char>(), length, offset, scanlength, x, y, width, height,
-                    manipulation, format, maskLength);
+        const ByteElements data(env, rgbData, Critical{});
+        const ByteElements mask(env, transparencyMask, Critical{});   // may be null: no mask
+        gc->drawRGB(data.dataAs<char>(), mask.dataAs<char>(), length, offset, scanlength, x, y, width, height,
+                    manipulation, format, mask.size());
     });
 }
 
@@ -231,8 +187,8 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3SIIIIIIZII)(JNIEnv* env, 
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
         const jsize length = lengthOf(env, rgbData);
-        PixelArray<jshortArray, jshort> data(env, rgbData, length);
-        gc->drawRGB(data.data<short>(), length, offset, scanlength, x, y, width, height, processAlpha,
+        const ShortElements data(env, rgbData, Critical{});
+        gc->drawRGB(data.dataAs<short>(), length, offset, scanlength, x, y, width, height, processAlpha,
                     manipulation, format);
     });
 }

@@ -252,7 +252,7 @@ void writeRect(int* out, const QRect& rect)
 } // namespace
 
 GraphicsContextImpl::GraphicsContextImpl(int bufferFlushTarget)
-    : painter(nullptr), pen(nullptr), background(Qt::white), foreground(Qt::black),
+    : background(Qt::white), foreground(Qt::black),
       bufferFlushTarget(bufferFlushTarget), boundDevice(nullptr)
 {
 }
@@ -296,13 +296,11 @@ void GraphicsContextImpl::bindTarget(int target, TTargetType type)
         surface.clearTarget();
         throw;
     }
-    painter = new (std::nothrow) QPainter;
-    pen = new (std::nothrow) QPen;
+    painter.reset(new (std::nothrow) QPainter);
+    pen.reset(new (std::nothrow) QPen);
     auto fail = [this](int code, const char* message) {
-        delete painter;
-        delete pen;
-        painter = nullptr;
-        pen = nullptr;
+        painter.reset();
+        pen.reset();
         surface.clearTarget();
         throw GfxException(code, message);
     };
@@ -336,10 +334,8 @@ void GraphicsContextImpl::releaseTarget()
         boundDevice = nullptr;
     }
     surface.clearTarget();
-    delete painter;
-    delete pen;
-    painter = nullptr;
-    pen = nullptr;
+    painter.reset();
+    pen.reset();
 }
 
 bool GraphicsContextImpl::ready()
@@ -665,7 +661,7 @@ void GraphicsContextImpl::drawFocus(int x, int y, int width, int height)
     if (!ready()) return;
     QStyleOptionFocusRect option;
     option.rect = rectOf(x, y, width, height);
-    QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter, nullptr);
+    QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter.get(), nullptr);
 }
 
 void GraphicsContextImpl::drawString(const unsigned short* text, int x, int y, int width, int height,
@@ -882,7 +878,7 @@ void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, 
     const auto fitsInt = [](qreal from, int size) { return from >= INT_MIN && from + size <= INT_MAX; };
     if (scanlength > 0 && sizeof(Pixel) == 4 && forcedBits == 0xff000000u && inStrips && stride <= INT_MAX
         && fitsInt(x, width) && fitsInt(y, height) && fitsInt(x + world.dx(), width)
-        && fitsInt(y + world.dy(), height) && fillsOpaqueByOr(painter)) {
+        && fitsInt(y + world.dy(), height) && fillsOpaqueByOr(painter.get())) {
         assertReadable(data + offset, stride * (height - 1) + rowBytes);
         const QImage image(reinterpret_cast<const uchar*>(data + offset), width, height, int(stride),
                            QImage::Format_RGB32);

@@ -34,8 +34,8 @@ NuvApplication::NuvApplication(int& argc, char** argv, JNIEnv* env, jobject disp
     // Widget-based dialogs and in-window menu bars, as the Java side expects on X11.
     setAttribute(Qt::AA_DontUseNativeDialogs);
     setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The font cache first: once JniUtils exists it owns the display's global reference,
-    // which the caller deletes itself when construction fails.
+    // The font cache first: JniUtils takes the display's global reference of its own, and
+    // lets go of it when its construction fails.
     fonts = new NuvFontCache();
     try {
         utils = new JniUtils(env, display);
