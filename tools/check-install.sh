@@ -26,7 +26,7 @@ jar=/usr/share/java/arvel-qt.jar
 [ -f "$jar" ] || fail "no $jar"
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-. "$(dirname "$0")/jdk.sh"
+. "$(dirname "$0")/find-jdk.sh"
 (cd "$work" && LD_LIBRARY_PATH=$work LD_PRELOAD=$JAVA_HOME/lib/libjsig.so \
   "$java" "$native_access" -Xcheck:jni -cp "$jar:$work/gallery.jar" org.vantor.nuv.examples.Gallery --once "$work/gallery.png") \
   >"$work/gallery.log" 2>&1 || { cat "$work/gallery.log"; fail "the gallery against the installed packages"; }

@@ -14,7 +14,7 @@ once=()
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 # WebKit installs its own SIGUSR2 handler: the JDK's signal chaining keeps the JVM's working.
-. tools/jdk.sh
+. tools/find-jdk.sh
 export LD_PRELOAD=$JAVA_HOME/lib/libjsig.so${LD_PRELOAD:+:$LD_PRELOAD}
 exec "$java" "$native_access" -Xcheck:jni \
   -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar" \
