@@ -33,10 +33,12 @@ QTreeWidgetItem* nodeOf(const QTreeWidget* t, jint handle)
 }
 
 // Makes count new items, gives them all to add in one call and returns their handles in
-// creation order; nothing for a count of 0 or less.
+// creation order; nothing for a count of 0 or less. Each item needs a handle, so a count past
+// the table's room could never be built: it is refused before anything is sized by it.
 template<class Add> jintArray addNewItems(JNIEnv* env, jint count, Add&& add)
 {
     const int n = std::max(count, 0);
+    if (n > handles::table().room()) throw std::bad_alloc();
     QList<QTreeWidgetItem*> items;
     std::vector<jint> ids(size_t(n), 0);
     try {

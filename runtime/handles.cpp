@@ -297,6 +297,12 @@ int HandleTable::liveCount() const
     return d->live;
 }
 
+int HandleTable::room() const
+{
+    Guard guard(d->lock);
+    return int(d->freeSlots.size() + (SlotMask + 1 - d->nextSlot));
+}
+
 int HandleTable::slotCount() const
 {
     Guard guard(d->lock);

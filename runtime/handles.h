@@ -93,6 +93,7 @@ public:
 
     int liveCount() const;     // entries in use (for tests and leak checks)
     int slotCount() const;     // slots ever made (the table's size)
+    int room() const;          // how many more entries fit: what bounds a count of new objects
 
 private:
     HandleTable();

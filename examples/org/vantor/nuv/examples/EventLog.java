@@ -14,7 +14,7 @@ final class EventLog {
     private final Deque<String> lines = new ArrayDeque<>();
     private int panel, handler, gc, capacity = 1;
     private long received, paints, ticks;
-    private String failure;
+    private String failure, note;
 
     /** Makes the panel inside the parent at the given place. */
     void build(int parent, int x, int y, int width, int height) {
@@ -35,6 +35,13 @@ final class EventLog {
         received++;
         if (paint) paints++;
         else ticks++;
+    }
+
+    /** A line that stays under the heading, above the callbacks that scroll by. */
+    void pin(String line) {
+        note = line;
+        capacity = Math.max(1, capacity - 1);
+        if (panel != 0) OS.QWidget_update(panel);
     }
 
     /** Lists a callback; the panel repaints when the loop next runs. */
@@ -68,6 +75,12 @@ final class EventLog {
         text(String.format("Events and signals Java received: %d (paints %d, timer ticks %d)", received, paints, ticks), 8, 4, width);
         org.vantor.nuv.internal.qt.graphics.OS.graphicsContext_setForegroundColor(gc, 0xffeceff4, false);
         int y = 24;
+        if (note != null) {
+            org.vantor.nuv.internal.qt.graphics.OS.graphicsContext_setForegroundColor(gc, 0xffebcb8b, false);
+            text(note, 8, y, width);
+            org.vantor.nuv.internal.qt.graphics.OS.graphicsContext_setForegroundColor(gc, 0xffeceff4, false);
+            y += LINE_HEIGHT;
+        }
         for (String line : lines) {
             text(line, 8, y, width);
             y += LINE_HEIGHT;

@@ -203,6 +203,38 @@ public final class Gallery {
         }
     }
 
+    /**
+     * The thread rule, shown: a worker thread's setter is refused and changes nothing, while its
+     * wake-up of the UI thread's loop is the one call other threads may make.
+     */
+    private String tryFromWorker(int app) {
+        int dispatcher = OS.QAbstractEventDispatcher_instance(OS.QObject_thread(app));
+        String[] outcome = new String[2];
+        Thread worker = new Thread(() -> {
+            try {
+                OS.QWidget_setWindowTitle(window, "set by a worker");
+                outcome[0] = "accepted";
+            } catch (org.vantor.nuv.NUV.NativeError e) {
+                outcome[0] = "refused with error(" + e.code + ")";
+            }
+            try {
+                OS.QAbstractEventDispatcher_wakeup(dispatcher);
+                outcome[1] = "ok";
+            } catch (org.vantor.nuv.NUV.NativeError e) {
+                outcome[1] = "refused with error(" + e.code + ")";
+            }
+        }, "gallery-worker");
+        worker.start();
+        try {
+            worker.join();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+        boolean kept = !OS.QWidget_windowTitle(window).equals("set by a worker");
+        return "from a worker: setWindowTitle " + outcome[0] + (kept ? ", title kept" : ", title changed")
+                + "; wake-up " + outcome[1];
+    }
+
     int run(String output, long seconds) {
         int app = OS.QApplication_nuv_new(this);
         if (app == 0) {
@@ -274,6 +306,9 @@ public final class Gallery {
         runLoop(app, once ? 1000 : seconds * 1000, () -> {
             OS.QWidget_setWindowTitle(window, "Arvel gallery \u2013 " + pages.size() + " page(s), \u00fcn\u00efc\u00f8de \u2713");
             OS.QWidget_update(window);
+            String fromWorker = tryFromWorker(app);
+            eventLog.pin(fromWorker);
+            System.out.println(fromWorker);
         });
 
         System.out.println("window \"" + OS.QWidget_windowTitle(window) + "\" at " + OS.QWidget_geometry(window));

@@ -149,13 +149,16 @@ class ThreadRuleTest extends WithApplication {
         OS.QTimer_start(backstop, 10_000);
         for (int i = 0; i < 5; i++) Native.processEvents();
         String[] woken = {null};
+        java.util.concurrent.atomic.AtomicBoolean waking = new java.util.concurrent.atomic.AtomicBoolean();
         Thread worker = new Thread(() -> {
             try { Thread.sleep(200); } catch (InterruptedException e) { return; }
+            // said before the wake-up: a wait that begins after it still ends at once
+            waking.set(true);
             woken[0] = outcome(() -> { OS.QAbstractEventDispatcher_wakeup(dispatcher); return null; });
         }, "waker");
         long start = System.nanoTime();
         worker.start();
-        while (worker.isAlive()) OS.QCoreApplication_processEvents(app, WAIT_FOR_MORE_EVENTS);
+        while (!waking.get()) OS.QCoreApplication_processEvents(app, WAIT_FOR_MORE_EVENTS);
         long millis = (System.nanoTime() - start) / 1_000_000;
         worker.join();
         assertEquals("=null", woken[0]);

@@ -94,6 +94,31 @@ class TreeWidgetTest extends WithApplication {
         assertEquals(-1, OS.QTreeWidget_indexOfTopLevelItem(tree, under[1]), "a child is not top-level");
     }
 
+    /** The most memory the process has had, in KiB. */
+    static long peakResidentKiB() throws java.io.IOException {
+        for (String line : java.nio.file.Files.readAllLines(java.nio.file.Path.of("/proc/self/status")))
+            if (line.startsWith("VmHWM:")) return Long.parseLong(line.replaceAll("\\D", ""));
+        throw new IllegalStateException("no VmHWM");
+    }
+
+    @Test
+    void countsPastWhatTheHandleTableHoldsAreRefusedBeforeAnythingIsMade() throws Exception {
+        int parent = OS.QTreeWidget_addTopLevelItems(tree, 1)[0];
+        int live = Probe.liveHandles();
+        long peak = peakResidentKiB();
+        // every item needs a handle: the table's room bounds the count (a few million)
+        for (int count : new int[] {Integer.MAX_VALUE, 1 << 30, (1 << 22) + 1}) {
+            expectError(2, () -> OS.QTreeWidget_addTopLevelItems(tree, count));
+            expectError(2, () -> OS.QTreeWidgetItem_addChildren(parent, count));
+        }
+        assertEquals(live, Probe.liveHandles(), "no item made");
+        assertArrayEquals(new int[] {0}, indexes(new int[] {parent}));
+        assertEquals(0, ItemsProbe.childCount(parent));
+        long grown = peakResidentKiB() - peak;
+        assertTrue(grown < 256 * 1024, "nothing was sized by the count, yet the peak grew by " + grown + " KiB");
+        assertEquals(2, OS.QTreeWidget_addTopLevelItems(tree, 2).length, "a count that fits still works");
+    }
+
     @Test
     void topLevelItemsAddedInsertedAndTaken() {
         int a = OS.QTreeWidgetItem_new(), b = OS.QTreeWidgetItem_new(), c = OS.QTreeWidgetItem_new();
