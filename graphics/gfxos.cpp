@@ -11,7 +11,7 @@
 #include "graphics/graphicsfactory.h"
 #include "graphics/image.h"
 #include "graphics/windowsurface.h"
-#include "runtime/frame.h"
+#include "graphics/gfxframe.h"
 
 using namespace Java::Arvel;
 using namespace Java::GFX;

@@ -11,7 +11,7 @@
 #include "graphics/imagedatawrapper.h"
 #include "graphics/imageloader.h"
 #include "graphics/pixmap.h"
-#include "runtime/frame.h"
+#include "graphics/gfxframe.h"
 
 using namespace Java::Arvel;
 using namespace Java::GFX;

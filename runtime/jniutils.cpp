@@ -7,7 +7,6 @@
 #include <QSize>
 #include <new>
 
-#include "graphics/gfxexception.h"
 #include "runtime/execstack.h"
 #include "runtime/nuvapplication.h"
 #include "runtime/uithread.h"
@@ -226,29 +225,6 @@ void JniUtils::Throw(JNIEnv* env, const int& code)
     env->CallStaticVoidMethod(javaClasses[NUV].get(), javaMethods[Error], code);
 }
 
-const char* JniUtils::resolveException(int code)
-{
-    switch (code) {
-    case 0: return nullptr;
-    case 1: return "java/lang/OutOfMemoryError";
-    case 2: return "java/io/IOException";
-    case 5: return "java/lang/IllegalStateException";
-    case 6: return "java/lang/ArrayIndexOutOfBoundsException";
-    default: return "java/lang/IllegalArgumentException";
-    }
-}
-
-void JniUtils::Throw(JNIEnv* env, Java::GFX::GfxException& e)
-{
-    const char* name = resolveException(e.code);
-    if (!name) return;
-    if (env->ExceptionCheck()) env->ExceptionClear();
-    jclass cls = env->FindClass(name);
-    if (!cls) return; // the lookup's own error stays pending
-    env->ThrowNew(cls, e.message.constData());
-    env->DeleteLocalRef(cls);
-}
-
 JniUtils* jniUtils()
 {
     NuvApplication* app = NuvApplication::instance();
@@ -270,12 +246,6 @@ void throwToolkitError(JNIEnv* env, int code)
     jmethodID error = env->GetStaticMethodID(cls, "error", "(I)V");
     if (error) env->CallStaticVoidMethod(cls, error, code);
     env->DeleteLocalRef(cls);
-}
-
-void reportGraphicsFailure(JNIEnv* env, int code, const char* message)
-{
-    Java::GFX::GfxException e(code, message);
-    JniUtils::Throw(env, e);
 }
 
 }} // namespace Java::Arvel

@@ -16,7 +16,7 @@ class QPoint;
 class QSize;
 class QRect;
 
-namespace Java { namespace GFX { class GfxException; class Image; class ImageDataWrapper; class PaletteDataWrapper; } }
+namespace Java { namespace GFX { class Image; class ImageDataWrapper; class PaletteDataWrapper; } }
 
 namespace Java { namespace Arvel {
 
@@ -75,8 +75,6 @@ public:
     // Error reports. Both clear an exception already pending, since JNI forbids these
     // calls while one is.
     void Throw(JNIEnv* env, const int& code);
-    static void Throw(JNIEnv* env, Java::GFX::GfxException& e);
-    static const char* resolveException(int code);
 
     // ---- image and palette records (graphics) ----
     // org/vantor/nuv/graphics/ImageData, PaletteData and RGB. A null result leaves the JNI
@@ -104,8 +102,6 @@ JniUtils* jniUtils();
 // error(code) of org/vantor/nuv/NUV, with or without an application.
 void throwToolkitError(JNIEnv* env, int code);
 
-// A graphics failure of that code and message, for failures that are no GfxException.
-void reportGraphicsFailure(JNIEnv* env, int code, const char* message);
 
 }} // namespace Java::Arvel
 

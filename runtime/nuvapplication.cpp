@@ -6,7 +6,6 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "graphics/graphicscontextimpl.h"
 #include "runtime/jniutils.h"
 #include "runtime/nuvfontcache.h"
 #include "runtime/nuvlog.h"
@@ -105,8 +104,7 @@ bool NuvApplication::notify(QObject* receiver, QEvent* event)
                                     region.handle(), nullptr);
                 // A context that Java left bound must end before Qt finishes the paint: the
                 // backing store it paints on may be gone by the time anything else ends it.
-                if (receiverStack.top())
-                    Java::GFX::GraphicsContextImpl::releaseContextOn(static_cast<QWidget*>(receiver));
+                if (receiverStack.top() && afterPaintHook) afterPaintHook(static_cast<QWidget*>(receiver));
             } else if (type == QEvent::Resize) {
                 const QResizeEvent* resize = static_cast<const QResizeEvent*>(event);
                 utils->eventProcess(receiver, QNUVEVENT_WIDGETRESIZED, resize->oldSize().width(),
