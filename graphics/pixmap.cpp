@@ -213,7 +213,8 @@ void Pixmap::createFromRGB(int* argb, int width, int height, bool hasAlpha)
 
 void Pixmap::dispose()
 {
-    pixmap = QPixmap();
+    // The pixmap goes with this; a null one assigned first would be a new QPixmap, which Qt
+    // refuses to make (ending the process) once the application is gone.
     delete this;
 }
 

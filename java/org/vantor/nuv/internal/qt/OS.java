@@ -4,8 +4,16 @@ package org.vantor.nuv.internal.qt;
  * The native methods of the toolkit: each is one exported function of libarvel-qt.
  * Handles are ints from the library's handle table; 0 is no object.
  *
- * <p>Call every method on the thread that made the application ({@link #QApplication_nuv_new}).
- * A failure calls {@link org.vantor.nuv.NUV#error(int)}, which throws
+ * <p>Call every method on the thread that made the application ({@link #QApplication_nuv_new}),
+ * the UI thread, while the application exists. A call from another thread, or one without an
+ * application, is refused with {@code error(1)} and its failure value before it touches any
+ * object. Only {@link #QAbstractEventDispatcher_wakeup} and the methods that do nothing
+ * ({@link #windowServer}, {@link #initUiThread}, {@link #cleanUpUiThread}, {@link #setSoftkeys})
+ * answer on any thread; without an application {@link #QCoreApplication_instance},
+ * {@link #QApplication_style} and {@link #QApplication_focusWidget} answer 0, and the methods
+ * that free what Java holds ({@link #QObject_delete}, the {@code _delete} methods,
+ * {@link #EventHandler_destroy}) still work on the thread of the application that went.
+ * {@code eventProcess} is called on the UI thread only. A failure calls {@link org.vantor.nuv.NUV#error(int)}, which throws
  * {@link org.vantor.nuv.NUV.NativeError} carrying the code: 1 for a failed operation, a handle of
  * the wrong kind, a stale handle, or 0 where an object is needed; 2 when memory runs out; a few
  * list-widget methods report one code of their own (8, 9, 14, 15 or 36) for any failure. The
@@ -27,13 +35,16 @@ public final class OS {
      * Java owns the application and deletes it with {@link #QObject_delete}, which first deletes
      * the windows Java still holds.
      * Raises nothing: returns {@code 0} when an application exists already, when there is no
-     * display, or when memory or a Java class it needs is missing.
+     * display, or when memory or a Java class it needs is missing. The first application may be
+     * made on any thread, which becomes the UI thread; a later one only on that same thread
+     * (Qt keeps it as its main thread), else {@code 0}.
      */
     public static final native int QApplication_nuv_new(Object display);
     /**
      * Returns the handle of the application object, 0 when there is none.
      * The object is not Java's to delete; the handle names it while it lives.
-     * Never fails; works without an application.
+     * Works without an application (on any thread then); while one exists, another thread than
+     * the UI thread gets {@code error(1)}.
      */
     public static final native int QCoreApplication_instance();
     /**
@@ -181,7 +192,9 @@ public final class OS {
      */
     public static final native void QAbstractEventDispatcher_interrupt(int dispatcher);
     /**
-     * Calls {@code wakeUp()} on the dispatcher.
+     * Calls {@code wakeUp()} on the dispatcher. Any thread may wake the UI thread's dispatcher
+     * (as returned by {@link #QAbstractEventDispatcher_instance} on the UI thread); that is how a
+     * worker ends a wait in {@link #QCoreApplication_processEvents}.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory).
      */
     public static final native void QAbstractEventDispatcher_wakeup(int dispatcher);

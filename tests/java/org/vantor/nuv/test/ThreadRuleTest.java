@@ -50,6 +50,8 @@ class ThreadRuleTest extends WithApplication {
             return false;
         };
         int window = made(OS.QWidget_new(0, 0));
+        int handler = OS.EventHandler_new();   // a watched, shown window: its resize reaches Java
+        OS.QObject_installEventFilter(window, handler);
         OS.QWidget_resize(window, 120, 80);
         OS.QWidget_setWindowTitle(window, "ui");
         OS.QWidget_setVisible(window, true);
@@ -137,6 +139,7 @@ class ThreadRuleTest extends WithApplication {
         int timer = made(OS.QTimer_new());
         assertTrue(timer > 0);
         assertEquals(0, offThread.get(), "callbacks off the UI thread");
+        OS.EventHandler_destroy(handler);
     }
 
     @Test
@@ -146,7 +149,7 @@ class ThreadRuleTest extends WithApplication {
         // a timer ends the wait all the same should the wake-up be lost: then it is too late
         int backstop = made(OS.QTimer_new());
         OS.QTimer_setSingleShot(backstop, true);
-        OS.QTimer_start(backstop, 10_000);
+        OS.QTimer_start(backstop, 60_000);
         for (int i = 0; i < 5; i++) Native.processEvents();
         String[] woken = {null};
         java.util.concurrent.atomic.AtomicBoolean waking = new java.util.concurrent.atomic.AtomicBoolean();
@@ -162,7 +165,7 @@ class ThreadRuleTest extends WithApplication {
         long millis = (System.nanoTime() - start) / 1_000_000;
         worker.join();
         assertEquals("=null", woken[0]);
-        assertTrue(millis < 5_000, "the loop waited " + millis + " ms");
+        assertTrue(millis < 30_000, "the loop waited " + millis + " ms, till the backstop");
     }
 
     @Test

@@ -11,6 +11,11 @@ package org.vantor.nuv.internal.qt.graphics;
  * {@link java.io.IOException}; disposing of an object that a graphics context still draws on
  * throws {@link IllegalStateException}. Java owns every context, image, loader, buffer and
  * window surface it creates and frees each with the family's {@code dispose}.
+ *
+ * <p>Every method runs on the toolkit's UI thread, the one that made the application, while the
+ * application exists: a call from another thread throws {@link IllegalStateException} ("Not the
+ * UI thread"), one without an application the same ("No application"), before it touches any
+ * object. The {@code dispose} methods still work after the application went, on its thread.
  */
 public final class OS {
     private OS() {}
