@@ -27,7 +27,7 @@ template<class Slider> void set(JNIEnv* env, jint handle, void (QAbstractSlider:
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QSlider_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QSlider_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
@@ -35,55 +35,55 @@ JNIEXPORT jint OS_NATIVE(QSlider_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QSlider_1setOrientation)(JNIEnv* env, jclass, jint handle, jint orientation)
+JNIEXPORT void OS_NATIVE(QSlider_setOrientation)(JNIEnv* env, jclass, jint handle, jint orientation)
 {
     toolkit(env, [&] { handles::get<QSlider>(handle)->setOrientation(Qt::Orientation(orientation)); });
 }
 
 // Each property of both classes through the two templates above.
-JNIEXPORT jint OS_NATIVE(QAbstractSlider_1value)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QAbstractSlider_value)(JNIEnv* env, jclass, jint handle)
 { return get<QAbstractSlider>(env, handle, &QAbstractSlider::value); }
-JNIEXPORT jint OS_NATIVE(QSlider_1value)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QSlider_value)(JNIEnv* env, jclass, jint handle)
 { return get<QSlider>(env, handle, &QAbstractSlider::value); }
-JNIEXPORT void OS_NATIVE(QAbstractSlider_1setValue)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QAbstractSlider_setValue)(JNIEnv* env, jclass, jint handle, jint value)
 { set<QAbstractSlider>(env, handle, &QAbstractSlider::setValue, value); }
-JNIEXPORT void OS_NATIVE(QSlider_1setValue)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QSlider_setValue)(JNIEnv* env, jclass, jint handle, jint value)
 { set<QSlider>(env, handle, &QAbstractSlider::setValue, value); }
 
-JNIEXPORT jint OS_NATIVE(QAbstractSlider_1minimum)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QAbstractSlider_minimum)(JNIEnv* env, jclass, jint handle)
 { return get<QAbstractSlider>(env, handle, &QAbstractSlider::minimum); }
-JNIEXPORT jint OS_NATIVE(QSlider_1minimum)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QSlider_minimum)(JNIEnv* env, jclass, jint handle)
 { return get<QSlider>(env, handle, &QAbstractSlider::minimum); }
-JNIEXPORT void OS_NATIVE(QAbstractSlider_1setMinimum)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QAbstractSlider_setMinimum)(JNIEnv* env, jclass, jint handle, jint value)
 { set<QAbstractSlider>(env, handle, &QAbstractSlider::setMinimum, value); }
-JNIEXPORT void OS_NATIVE(QSlider_1setMinimum)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QSlider_setMinimum)(JNIEnv* env, jclass, jint handle, jint value)
 { set<QSlider>(env, handle, &QAbstractSlider::setMinimum, value); }
 
-JNIEXPORT jint OS_NATIVE(QAbstractSlider_1maximum)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QAbstractSlider_maximum)(JNIEnv* env, jclass, jint handle)
 { return get<QAbstractSlider>(env, handle, &QAbstractSlider::maximum); }
-JNIEXPORT jint OS_NATIVE(QSlider_1maximum)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QSlider_maximum)(JNIEnv* env, jclass, jint handle)
 { return get<QSlider>(env, handle, &QAbstractSlider::maximum); }
-JNIEXPORT void OS_NATIVE(QAbstractSlider_1setMaximum)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QAbstractSlider_setMaximum)(JNIEnv* env, jclass, jint handle, jint value)
 { set<QAbstractSlider>(env, handle, &QAbstractSlider::setMaximum, value); }
-JNIEXPORT void OS_NATIVE(QSlider_1setMaximum)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QSlider_setMaximum)(JNIEnv* env, jclass, jint handle, jint value)
 { set<QSlider>(env, handle, &QAbstractSlider::setMaximum, value); }
 
-JNIEXPORT jint OS_NATIVE(QAbstractSlider_1singleStep)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QAbstractSlider_singleStep)(JNIEnv* env, jclass, jint handle)
 { return get<QAbstractSlider>(env, handle, &QAbstractSlider::singleStep); }
-JNIEXPORT jint OS_NATIVE(QSlider_1singleStep)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QSlider_singleStep)(JNIEnv* env, jclass, jint handle)
 { return get<QSlider>(env, handle, &QAbstractSlider::singleStep); }
-JNIEXPORT void OS_NATIVE(QAbstractSlider_1setSingleStep)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QAbstractSlider_setSingleStep)(JNIEnv* env, jclass, jint handle, jint value)
 { set<QAbstractSlider>(env, handle, &QAbstractSlider::setSingleStep, value); }
-JNIEXPORT void OS_NATIVE(QSlider_1setSingleStep)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QSlider_setSingleStep)(JNIEnv* env, jclass, jint handle, jint value)
 { set<QSlider>(env, handle, &QAbstractSlider::setSingleStep, value); }
 
-JNIEXPORT jint OS_NATIVE(QAbstractSlider_1pageStep)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QAbstractSlider_pageStep)(JNIEnv* env, jclass, jint handle)
 { return get<QAbstractSlider>(env, handle, &QAbstractSlider::pageStep); }
-JNIEXPORT jint OS_NATIVE(QSlider_1pageStep)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QSlider_pageStep)(JNIEnv* env, jclass, jint handle)
 { return get<QSlider>(env, handle, &QAbstractSlider::pageStep); }
-JNIEXPORT void OS_NATIVE(QAbstractSlider_1setPageStep)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QAbstractSlider_setPageStep)(JNIEnv* env, jclass, jint handle, jint value)
 { set<QAbstractSlider>(env, handle, &QAbstractSlider::setPageStep, value); }
-JNIEXPORT void OS_NATIVE(QSlider_1setPageStep)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QSlider_setPageStep)(JNIEnv* env, jclass, jint handle, jint value)
 { set<QSlider>(env, handle, &QAbstractSlider::setPageStep, value); }
 
 } // extern "C"

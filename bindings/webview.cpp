@@ -39,7 +39,7 @@ jstring neighbourUrl(JNIEnv* env, jint handle, bool back)
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QWebView_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QWebView_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application()->addTeardownStep(&clearWebKitCaches);
@@ -47,42 +47,42 @@ JNIEXPORT jint OS_NATIVE(QWebView_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1setUrl)(JNIEnv* env, jclass, jint handle, jstring url)
+JNIEXPORT void OS_NATIVE(QWebView_setUrl)(JNIEnv* env, jclass, jint handle, jstring url)
 {
     toolkit(env, [&] { view(handle)->setUrl(QUrl(string(env, url))); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QWebView_1url)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jstring OS_NATIVE(QWebView_url)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return javaString(env, view(handle)->url().toString()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1setHtml)(JNIEnv* env, jclass, jint handle, jstring html)
+JNIEXPORT void OS_NATIVE(QWebView_setHtml)(JNIEnv* env, jclass, jint handle, jstring html)
 {
     toolkit(env, [&] { view(handle)->setHtml(string(env, html), QUrl()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1back)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QWebView_back)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { view(handle)->back(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1forward)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QWebView_forward)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { view(handle)->forward(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1reload)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QWebView_reload)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { view(handle)->reload(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1stop)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QWebView_stop)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { view(handle)->stop(); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWebView_1nuv_1canGoBack)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jboolean OS_NATIVE(QWebView_nuv_canGoBack)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] {
         QWebHistory* history = view(handle)->history();
@@ -90,7 +90,7 @@ JNIEXPORT jboolean OS_NATIVE(QWebView_1nuv_1canGoBack)(JNIEnv* env, jclass, jint
     });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWebView_1nuv_1canGoForward)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jboolean OS_NATIVE(QWebView_nuv_canGoForward)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] {
         QWebHistory* history = view(handle)->history();
@@ -98,17 +98,17 @@ JNIEXPORT jboolean OS_NATIVE(QWebView_1nuv_1canGoForward)(JNIEnv* env, jclass, j
     });
 }
 
-JNIEXPORT jstring OS_NATIVE(QWebView_1nuv_1backUrl)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jstring OS_NATIVE(QWebView_nuv_backUrl)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return neighbourUrl(env, handle, true); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QWebView_1nuv_1forwardUrl)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jstring OS_NATIVE(QWebView_nuv_forwardUrl)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return neighbourUrl(env, handle, false); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWebView_1nuv_1evaluateJavaScript)(JNIEnv* env, jclass, jint handle, jstring script)
+JNIEXPORT jboolean OS_NATIVE(QWebView_nuv_evaluateJavaScript)(JNIEnv* env, jclass, jint handle, jstring script)
 {
     return toolkit(env, [&] {
         const QString source = string(env, script);

@@ -1,7 +1,8 @@
 # cmake -DHEADERS_DIR=<javac -h folder> -DOUTPUT=<header> -P jninames.cmake
 #
-# Writes a header that names every native of the two declaration classes by its Java spelling:
-#   #define ARVEL_JNI_OS_QTableWidget_setItem Java_org_vantor_nuv_internal_qt_OS_QTableWidget_1setItem
+# Writes a header that names every native of the two declaration classes by its Java spelling,
+# with the Java method's name after it (for the tools):
+#   #define ARVEL_JNI_OS_QTableWidget_setItem Java_org_vantor_nuv_internal_qt_OS_QTableWidget_1setItem // QTableWidget_setItem
 # An overloaded method keeps javac's signature suffix (QColor_new__III). OS_NATIVE(name) and
 # GFX_NATIVE(name) paste these prefixes, so a source names each native as Java does, a name that
 # javac did not declare does not compile, and the JNI names stay the ones javac checks.
@@ -22,7 +23,7 @@ foreach(entry IN LISTS classes)
       string(REPLACE "_" "_1" mangled "${method}")
       string(LENGTH "Java_${class}_${mangled}" stem)
       string(SUBSTRING "${jni}" ${stem} -1 overload)   # "" or "__" and the signature
-      list(APPEND lines "#define ARVEL_JNI_${prefix}_${method}${overload} ${jni}\n")
+      list(APPEND lines "#define ARVEL_JNI_${prefix}_${method}${overload} ${jni} // ${method}\n")
     endif()
   endforeach()
 endforeach()

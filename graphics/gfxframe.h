@@ -10,7 +10,8 @@
 #include "graphics/gfxexception.h"
 #include "runtime/frame.h"
 
-#define GFX_NATIVE(name) JNICALL Java_org_vantor_nuv_internal_qt_graphics_OS_##name
+// A graphics native by its Java name, as OS_NATIVE (runtime/frame.h).
+#define GFX_NATIVE(name) JNICALL ARVEL_JNI_GFX_##name
 
 namespace Java { namespace GFX {
 

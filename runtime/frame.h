@@ -16,7 +16,12 @@
 #include "runtime/jniutils.h"
 #include "runtime/uithread.h"
 
-#define OS_NATIVE(name) JNICALL Java_org_vantor_nuv_internal_qt_OS_##name
+#include "jninames.h"
+
+// A toolkit native by its Java name, OS_NATIVE(QTableWidget_setItem) (an overload with javac's
+// signature suffix): the name pasted here is a macro of jninames.h, generated from javac's
+// headers, which gives the JNI name; a name that Java does not declare does not compile.
+#define OS_NATIVE(name) JNICALL ARVEL_JNI_OS_##name
 
 namespace Java { namespace Arvel {
 

@@ -10,6 +10,7 @@ packages=(
   xclip trayer qttranslations5-l10n qt5-gtk-platformtheme qttools5-dev-tools
   locales   # localedef: the time-editor suite makes a German locale for a child JVM
   dpkg-dev file lintian unzip   # Debian packages: cpack's dpkg-shlibdeps and file, their checks
+  universal-ctags   # the ctest tags: every native tagged by its Java name with .ctags.d/
 )
 missing=()
 for p in "${packages[@]}"; do
