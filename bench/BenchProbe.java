@@ -28,4 +28,13 @@ public final class BenchProbe {
     public static native long sliderChanges(int slider, int count);
     /** That many mouse moves sent to the widgets in turn. */
     public static native long mouseMoves(int[] widgets, int count);
+    /** One pixel of the screen as the X server has it, 0xRRGGBB. */
+    public static native int screenPixel(int x, int y);
+    public static native void showPopup(int combo);
+    /** Nanoseconds of Qt's own addItems of the strings into a shown list widget, in C++. */
+    public static native long qtListInsertNanos(String[] texts);
+    /** Nanoseconds of Qt's own addTopLevelItems of that many new items into a shown tree. */
+    public static native long qtTreeInsertNanos(int count);
+    /** Nanoseconds of Qt's own insertItems of the strings into a shown combo box. */
+    public static native long qtComboInsertNanos(String[] texts);
 }

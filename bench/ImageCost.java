@@ -21,6 +21,7 @@ public final class ImageCost {
         Bench.application();
         imageData();
         createFromInts();
+        readBack();
         png();
         growth();
     }
@@ -104,7 +105,56 @@ public final class ImageCost {
                   + Bench.time(r.baselines[1]), r, 1.5, "≤ x1.5");
     }
 
-    static void png() throws Exception {
+    /** A disc as icons and sprites have it: opaque inside, clear outside, a soft rim of 8 pixels. */
+    static int[] disc() {
+        int[] argb = Bench.randomArgb(SIZE * SIZE, seed++);
+        for (int y = 0; y < SIZE; y++)
+            for (int x = 0; x < SIZE; x++) {
+                double edge = (SIZE / 2.0 - 4 - Math.hypot(x - SIZE / 2.0, y - SIZE / 2.0)) / 8;
+                int a = edge >= 1 ? 255 : edge <= 0 ? 0 : (int) (255 * edge);
+                argb[y * SIZE + x] = a << 24 | (argb[y * SIZE + x] & 0xFFFFFF);
+            }
+        return argb;
+    }
+
+    /**
+     * image_getRGB of a whole 1024 x 1024 image into a fresh int[]: random alpha (no pixel takes
+     * a shortcut), a disc (most pixels opaque or clear), and opaque.
+     */
+    static void readBack() throws Exception {
+        String[] keys = {"16", "18", "17"};
+        String[] what = {"with random alpha (premultiplied inside)", "a disc with a soft rim", "opaque"};
+        for (int k = 0; k < keys.length; k++) {
+            boolean alpha = k < 2;
+            int image = OS.image_create(k == 1 ? disc() : Bench.randomArgb(SIZE * SIZE, seed++), SIZE, SIZE, alpha);
+            Bench.Sample read = () -> {
+                int[] argb = new int[SIZE * SIZE];
+                long start = System.nanoTime();
+                OS.image_getRGB(image, argb, 0, SIZE, 0, 0, SIZE, SIZE);
+                return System.nanoTime() - start;
+            };
+            Bench.Sample copy = () -> BenchProbe.copyNanos(new int[SIZE * SIZE]);
+            Bench.Result r = Bench.compare("image_getRGB " + what[k], read, copy);
+            Bench.row(keys[k], "`image_getRGB` `int[]` 1024x1024, " + what[k], Bench.time(r.subject),
+                      "memcpy of such fresh 4 MiB, " + Bench.time(r.baselines[0]), r, 1.5, "≤ x1.5");
+            OS.image_dispose(image);
+        }
+        int image = OS.image_create(Bench.randomArgb(SIZE * SIZE, seed++), SIZE, SIZE, false);
+        Bench.Sample read = () -> {
+            short[] rgb16 = new short[SIZE * SIZE];
+            long start = System.nanoTime();
+            OS.image_getRGB(image, rgb16, 0, SIZE, 0, 0, SIZE, SIZE, 4);
+            return System.nanoTime() - start;
+        };
+        Bench.Sample copy = () -> BenchProbe.copyNanos(new byte[SIZE * SIZE * 2]);
+        Bench.Result r = Bench.compare("image_getRGB short[] RGB16", read, copy);
+        Bench.row("16s", "`image_getRGB` `short[]` 1024x1024 as RGB16, opaque (Qt's conversion)", Bench.time(r.subject),
+                  "memcpy of such fresh 2 MiB, " + Bench.time(r.baselines[0]), r, 1.5, "≤ x1.5");
+        OS.image_dispose(image);
+    }
+
+    /** A 1024 x 1024 PNG with alpha: gradients, an alpha pattern and a little noise. */
+    static byte[] pngWithAlpha() throws Exception {
         BufferedImage picture = new BufferedImage(SIZE, SIZE, BufferedImage.TYPE_INT_ARGB);
         java.util.Random random = new java.util.Random(1);
         int[] argb = new int[SIZE * SIZE];
@@ -114,7 +164,11 @@ public final class ImageCost {
         picture.setRGB(0, 0, SIZE, SIZE, argb, 0, SIZE);
         ByteArrayOutputStream out = new ByteArrayOutputStream();
         ImageIO.write(picture, "png", out);
-        byte[] png = out.toByteArray();
+        return out.toByteArray();
+    }
+
+    static void png() throws Exception {
+        byte[] png = pngWithAlpha();
 
         Bench.Sample loader = () -> {
             long start = System.nanoTime();

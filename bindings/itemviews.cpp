@@ -20,6 +20,7 @@
 #include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
+#include "widgets/uniformviews.h"
 
 using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
@@ -209,7 +210,7 @@ JNIEXPORT jint OS_NATIVE(QListView_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
-        return handles::adopt(new QListView);
+        return handles::adopt(new ListView);
     });
 }
 

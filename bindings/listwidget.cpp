@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
@@ -13,6 +14,8 @@
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
+#include "widgets/rowbatch.h"
+#include "widgets/uniformviews.h"
 
 using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
@@ -73,7 +76,7 @@ JNIEXPORT jint OS_NATIVE(QListWidget_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
-        return handles::adopt(new QListWidget);
+        return handles::adopt(new ListWidget);
     });
 }
 
@@ -133,7 +136,14 @@ JNIEXPORT void OS_NATIVE(QListWidget_addItems)(JNIEnv* env, jclass, jint handle,
             for (int i = 0; i < strings.size(); ++i)
                 rowIcons[i] = i < given.size ? optional<QIcon>(given[i]) : nullptr;
         }
-        for (int i = 0; i < strings.size(); ++i) insertRow(view, view->count(), strings.at(i), rowIcons[i]);
+        auto* rows = dynamic_cast<ListWidget*>(view);
+        // A sorting list places each row as its signal arrives: it hears them one by one.
+        std::optional<RowBatch> batch;
+        if (rows && !view->isSortingEnabled() && strings.size() > 1) batch.emplace(view->model());
+        for (int i = 0; i < strings.size(); ++i) {
+            insertRow(view, view->count(), strings.at(i), rowIcons[i]);
+            if (batch) rows->learnRow(strings.at(i), rowIcons[i] != nullptr);
+        }
     });
 }
 

@@ -2,11 +2,13 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/objectsupport.h"
 #include "bindings/values.h"
+#include "graphics/pixmap.h"
 #include "runtime/frame.h"
 
 using namespace Java::Arvel;
@@ -42,6 +44,10 @@ JNIEXPORT void OS_NATIVE(QIcon_delete)(JNIEnv* env, jclass, jint i)
 JNIEXPORT jint OS_NATIVE(QIcon_pixmap)(JNIEnv* env, jclass, jint i, jint width, jint height)
 {
     return toolkit(env, [&] {
+        // Qt never scales a pixmap icon up, but an icon engine that draws (SVG) makes what is
+        // asked: no image of more pixels than a Java int[] holds, a failed allocation at once
+        const QSize made = icon(i)->actualSize(QSize(width, height), QIcon::Normal, QIcon::Off);
+        if (Java::GFX::Pixmap::tooManyPixels(made.width(), made.height())) throw std::bad_alloc();
         return handles::adopt(new QPixmap(icon(i)->pixmap(QSize(width, height), QIcon::Normal, QIcon::Off)));
     });
 }
@@ -65,7 +71,12 @@ JNIEXPORT jboolean OS_NATIVE(QPixmap_load)(JNIEnv* env, jclass, jint pm, jstring
     // a missing or undecodable file leaves a null pixmap and answers false
     return toolkit(env, [&] {
         QPixmap* target = pixmap(pm);
-        return target->load(JniUtils::JavaStringToQString(env, fileName), nullptr, Qt::AutoColor);
+        const QString file = JniUtils::JavaStringToQString(env, fileName);
+        // a file whose header announces more pixels than a Java int[] holds is refused before
+        // anything is allocated for it, as a failed allocation
+        const QSize announced = QImageReader(file).size();
+        if (Java::GFX::Pixmap::tooManyPixels(announced.width(), announced.height())) throw std::bad_alloc();
+        return target->load(file, nullptr, Qt::AutoColor);
     });
 }
 

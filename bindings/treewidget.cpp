@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "bindings/itemsupport.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
+#include "widgets/rowbatch.h"
+#include "widgets/uniformviews.h"
 
 using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
@@ -32,26 +35,34 @@ QTreeWidgetItem* nodeOf(const QTreeWidget* t, jint handle)
     return item;
 }
 
-// Makes count new items, gives them all to add in one call and returns their handles in
-// creation order; nothing for a count of 0 or less. Each item needs a handle, so a count past
-// the table's room could never be built: it is refused before anything is sized by it.
-template<class Add> jintArray addNewItems(JNIEnv* env, jint count, Add&& add)
+// Makes count new items under the parent (the tree's root for top-level items) and returns
+// their handles in creation order; nothing for a count of 0 or less. Each item needs a handle,
+// so a count past the table's room could never be built: it is refused before anything is
+// sized by it. Each is made with its parent, as one change of a shown tree: Qt then knows
+// each item's row, where a list added in one call leaves every item's first change to find
+// its row by a search of all its siblings (quadratic over the filling that follows).
+template<class Parent> jintArray addNewItems(JNIEnv* env, jint count, QTreeWidget* view, Parent* parent)
 {
     const int n = std::max(count, 0);
     if (n > handles::table().room()) throw std::bad_alloc();
-    QList<QTreeWidgetItem*> items;
+    QList<QTreeWidgetItem*> made;
+    made.reserve(n);
     std::vector<jint> ids(size_t(n), 0);
-    try {
-        items.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            items.append(new TreeItem);
-            ids[size_t(i)] = handles::of(items.last());
+    {
+        std::optional<RowBatch> batch;
+        if (view && !view->isSortingEnabled() && n > 1) batch.emplace(view->model());
+        try {
+            for (int i = 0; i < n; ++i) {
+                made.append(new TreeItem(parent));
+                ids[size_t(i)] = handles::of(made.last());
+            }
+        } catch (...) {
+            for (QTreeWidgetItem* item : made) delete item;   // out of the tree and the table
+            throw;
         }
-    } catch (...) {
-        qDeleteAll(items);   // they leave the table as they go
-        throw;
+        // empty rows, all alike: one tells the tree what they all are
+        if (auto* rows = dynamic_cast<TreeWidget*>(view); rows && batch && n > 0) rows->learnRow(QString(), false);
     }
-    add(items);
     return JniUtils::NewJavaIntArray(env, ids.data(), n);
 }
 
@@ -80,7 +91,7 @@ JNIEXPORT jint OS_NATIVE(QTreeWidget_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
-        return handles::adopt(new QTreeWidget);
+        return handles::adopt(new TreeWidget);
     });
 }
 
@@ -108,7 +119,7 @@ JNIEXPORT jintArray OS_NATIVE(QTreeWidget_addTopLevelItems)(JNIEnv* env, jclass,
 {
     return toolkit(env, [&] {
         QTreeWidget* t = tree(handle);
-        return addNewItems(env, count, [t](const QList<QTreeWidgetItem*>& items) { t->addTopLevelItems(items); });
+        return addNewItems(env, count, t, t);
     });
 }
 
@@ -262,7 +273,7 @@ JNIEXPORT jintArray OS_NATIVE(QTreeWidgetItem_addChildren)(JNIEnv* env, jclass, 
 {
     return toolkit(env, [&] {
         QTreeWidgetItem* parent = node(itemHandle);
-        return addNewItems(env, count, [parent](const QList<QTreeWidgetItem*>& items) { parent->addChildren(items); });
+        return addNewItems(env, count, parent->treeWidget(), parent);
     });
 }
 

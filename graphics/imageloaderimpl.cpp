@@ -53,17 +53,22 @@ void ImageloaderImpl::growBuffer(int size)
     stream->capacity = size;
 }
 
-void ImageloaderImpl::append(const char* data, int length, int)
+char* ImageloaderImpl::reserve(int length)
 {
-    if (!data || length <= 0) return;
     const qint64 needed = qint64(stream->used) + length;
-    if (needed > INT_MAX) {
+    if (length < 0 || needed > INT_MAX) {
         resetData();
         throw GfxException(1, "Increasing buffer size failed");
     }
     if (stream->capacity < needed) growBuffer(int(needed));
-    std::memcpy(stream->buffer + stream->used, data, size_t(length));
-    stream->used = int(needed);
+    return stream->buffer + stream->used;
+}
+
+void ImageloaderImpl::append(const char* data, int length, int)
+{
+    if (!data || length <= 0) return;
+    std::memcpy(reserve(length), data, size_t(length));
+    commit(length);
 }
 
 Image* ImageloaderImpl::endStream()

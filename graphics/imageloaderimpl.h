@@ -22,6 +22,10 @@ public:
 
     void resetData();
     void growBuffer(int size);
+    // Room for `length` more bytes, for a caller that copies them in itself; append() is
+    // reserve(), the copy and commit().
+    char* reserve(int length);
+    void commit(int length) { stream->used += length; }
 
     // What the loader holds: for tests and the benchmark.
     int capacity() const { return stream->capacity; }

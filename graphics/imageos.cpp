@@ -10,6 +10,7 @@
 #include "graphics/graphicsfactory.h"
 #include "graphics/imagedatawrapper.h"
 #include "graphics/imageloader.h"
+#include "graphics/imageloaderimpl.h"
 #include "graphics/pixmap.h"
 #include "graphics/gfxframe.h"
 
@@ -41,67 +42,39 @@ template<class T> jint adopted(T* object)
 }
 
 // Elements of a primitive array pinned without a copy, for work that makes no JNI call; given
-// back unchanged on every path.
+// back on every path, with what was written (mode 0) or unchanged (JNI_ABORT).
 class CriticalElements
 {
 public:
-    CriticalElements(JNIEnv* env, jarray array)
-        : env(env), array(array), elements(env->GetPrimitiveArrayCritical(array, nullptr)) {}
+    CriticalElements(JNIEnv* env, jarray array, jint mode = JNI_ABORT)
+        : env(env), array(array), mode(mode), elements(array ? env->GetPrimitiveArrayCritical(array, nullptr) : nullptr) {}
     ~CriticalElements() { release(); }
     CriticalElements(const CriticalElements&) = delete;
     CriticalElements& operator=(const CriticalElements&) = delete;
     void* data() const { return elements; }
     void release()
     {
-        if (elements) env->ReleasePrimitiveArrayCritical(array, elements, JNI_ABORT);
+        if (elements) env->ReleasePrimitiveArrayCritical(array, elements, mode);
         elements = nullptr;
     }
 private:
     JNIEnv* env;
     jarray array;
+    jint mode;
     void* elements;
 };
 
-// The part of a Java array that a read-back writes, moved to native memory and back, so
-// that elements outside the written rows keep their values.
-template<class T, class JArray> struct ArrayWindow
-{
-    ArrayWindow(JNIEnv* env, JArray array, const Pixmap::Span& span)
-        : env(env), array(array), span(span), values(span.empty() ? 1 : size_t(span.end - span.first))
-    {
-        if (!span.empty()) get(env, array, jsize(span.first), jsize(span.end - span.first), values.data());
-    }
-    void commit()
-    {
-        if (!span.empty()) set(env, array, jsize(span.first), jsize(span.end - span.first), values.data());
-    }
-    // The caller's offset, relative to the window.
-    int offset(int offset) const { return int(offset - span.first); }
-
-    static void get(JNIEnv* e, jintArray a, jsize s, jsize n, jint* p) { e->GetIntArrayRegion(a, s, n, p); }
-    static void get(JNIEnv* e, jshortArray a, jsize s, jsize n, jshort* p) { e->GetShortArrayRegion(a, s, n, p); }
-    static void get(JNIEnv* e, jbyteArray a, jsize s, jsize n, jbyte* p) { e->GetByteArrayRegion(a, s, n, p); }
-    static void set(JNIEnv* e, jintArray a, jsize s, jsize n, const jint* p) { e->SetIntArrayRegion(a, s, n, p); }
-    static void set(JNIEnv* e, jshortArray a, jsize s, jsize n, const jshort* p) { e->SetShortArrayRegion(a, s, n, p); }
-    static void set(JNIEnv* e, jbyteArray a, jsize s, jsize n, const jbyte* p) { e->SetByteArrayRegion(a, s, n, p); }
-
-    JNIEnv* env;
-    JArray array;
-    Pixmap::Span span;
-    std::vector<T> values;
-};
-
 // The int and short image_getRGB forms: rows at offset + i * scanlength, checked against the
-// array before anything is read, written into a window of the array and copied back.
-template<class T, class Native, class JArray, class Read>
-void readRows(JNIEnv* env, JArray array, jint offset, jint scanlength, jint width, jint height, Read&& read)
+// array before anything is read, then written straight into it; the elements outside the
+// rows keep their values.
+template<class Native, class Read>
+void readRows(JNIEnv* env, jarray array, jint offset, jint scanlength, jint width, jint height, Read&& read)
 {
     requireArray(array);
-    const Pixmap::Span span = Pixmap::rowSpan(offset, scanlength, width, height);
-    requireInside(span, env->GetArrayLength(array));
-    ArrayWindow<T, JArray> window(env, array, span);
-    read(reinterpret_cast<Native*>(window.values.data()), window.offset(offset));
-    window.commit();
+    requireInside(Pixmap::rowSpan(offset, scanlength, width, height), env->GetArrayLength(array));
+    CriticalElements elements(env, array, 0);
+    if (!elements.data()) return; // the JVM's OutOfMemoryError is pending
+    read(static_cast<Native*>(elements.data()));
 }
 
 } // namespace
@@ -128,6 +101,7 @@ JNIEXPORT jint GFX_NATIVE(image_create___3IIIZ)(JNIEnv* env, jclass, jintArray a
     return graphics(env, [&]() -> jint {
         requireArray(argb);
         if (width <= 0 || height <= 0) throw GfxException(1, "Image (Pixmap) creation failed");
+        Pixmap::requirePixels(width, height);
         if (qint64(width) * height > env->GetArrayLength(argb)) throw GfxException(6, "");
         CriticalElements ints(env, argb);
         if (!ints.data()) return 0; // the JVM's OutOfMemoryError is pending
@@ -192,8 +166,8 @@ JNIEXPORT void GFX_NATIVE(image_getRGB__I_3IIIIIII)(JNIEnv* env, jclass, jint ha
 {
     graphics(env, [&] {
         Image* image = imageOf(handle);
-        readRows<jint, int>(env, argb, offset, scanlength, width, height, [&](int* rows, int start) {
-            image->getRgb(rows, start, scanlength, x, y, width, height);
+        readRows<int>(env, argb, offset, scanlength, width, height, [&](int* ints) {
+            image->getRgb(ints, offset, scanlength, x, y, width, height);
         });
     });
 }
@@ -208,14 +182,10 @@ JNIEXPORT void GFX_NATIVE(image_getRGB__I_3B_3BIIIIIII)(JNIEnv* env, jclass, jin
         const Pixmap::Span span = Pixmap::monoSpan(offset, width, height);
         requireInside(span, env->GetArrayLength(data));
         if (mask) requireInside(span, env->GetArrayLength(mask));
-        ArrayWindow<jbyte, jbyteArray> bits(env, data, span);
-        std::unique_ptr<ArrayWindow<jbyte, jbyteArray>> alpha;
-        if (mask) alpha.reset(new ArrayWindow<jbyte, jbyteArray>(env, mask, span));
-        image->getRgb(reinterpret_cast<char*>(bits.values.data()),
-                      alpha ? reinterpret_cast<char*>(alpha->values.data()) : nullptr, bits.offset(offset),
-                      scanlength, x, y, width, height, format);
-        bits.commit();
-        if (alpha) alpha->commit();
+        CriticalElements bits(env, data, 0), alpha(env, mask, 0);
+        if (!bits.data() || (mask && !alpha.data())) return; // the JVM's OutOfMemoryError is pending
+        image->getRgb(static_cast<char*>(bits.data()), static_cast<char*>(alpha.data()), offset, scanlength, x, y,
+                      width, height, format);
     });
 }
 
@@ -225,8 +195,8 @@ JNIEXPORT void GFX_NATIVE(image_getRGB__I_3SIIIIIII)(JNIEnv* env, jclass, jint h
 {
     graphics(env, [&] {
         Image* image = imageOf(handle);
-        readRows<jshort, short>(env, data, offset, scanlength, width, height, [&](short* rows, int start) {
-            image->getRgb(rows, start, scanlength, x, y, width, height, format);
+        readRows<short>(env, data, offset, scanlength, width, height, [&](short* shorts) {
+            image->getRgb(shorts, offset, scanlength, x, y, width, height, format);
         });
     });
 }
@@ -247,12 +217,14 @@ JNIEXPORT void GFX_NATIVE(imageLoader_append)(JNIEnv* env, jclass, jint handle, 
                                                jbyteArray data)
 {
     graphics(env, [&] {
-        ImageLoader* loader = handles::get<ImageLoader>(handle);
+        // The factory makes no other loader. The chunk goes from the array straight into the
+        // loader's buffer: one copy of the bytes appended, none of the rest of the array.
+        auto* loader = static_cast<ImageloaderImpl*>(handles::get<ImageLoader>(handle));
         if (!data) return; // no chunk: nothing happens
         if (length < 0 || length > env->GetArrayLength(data)) throw GfxException(6, "");
-        ByteElements bytes(env, data, JNI_ABORT);
-        if (bytes.failed()) return; // the JVM's OutOfMemoryError is pending
-        loader->append(reinterpret_cast<const char*>(bytes.data()), length, offset);
+        if (length == 0) return;
+        env->GetByteArrayRegion(data, 0, length, reinterpret_cast<jbyte*>(loader->reserve(length)));
+        loader->commit(length);
     });
 }
 

@@ -161,6 +161,32 @@ AVX2 void premultipliedToRecordAvx2(const QRgb* in, uchar* out, int count)
     std::memcpy(out + 4 * i, restOut, size_t(count - i) * 4);
 }
 
+// The same values as straight pixels: the record's bytes back in QRgb order.
+AVX2 void premultipliedToStraightAvx2(const QRgb* in, QRgb* out, int count)
+{
+    const __m256i reverse = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12,
+                                             3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12);
+    const __m256i alphaBits = _mm256_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        __m256i straight;
+        if (_mm256_testc_si256(p, alphaBits))          // all opaque: as they are
+            straight = p;
+        else if (_mm256_testz_si256(p, alphaBits))     // all transparent: nothing
+            straight = _mm256_setzero_si256();
+        else
+            straight = _mm256_shuffle_epi8(premultipliedAsMeant(p) ? unpremultipliedValid8(p) : unpremultiplied8(p), reverse);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), straight);
+    }
+    if (i == count) return;
+    QRgb rest[8] = {}, restOut[8];
+    std::memcpy(rest, in + i, size_t(count - i) * 4);
+    const __m256i record = unpremultiplied8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rest)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(restOut), _mm256_shuffle_epi8(record, reverse));
+    std::memcpy(out + i, restOut, size_t(count - i) * 4);
+}
+
 } // namespace
 
 bool unpremultipliesAsQt()
@@ -201,6 +227,15 @@ void premultipliedToRecord(const QRgb* in, uchar* out, uchar* alphaOut, int coun
 {
     premultipliedToRecordAvx2(in, out, count);
     if (alphaOut) alphaBytes(in, alphaOut, count);
+}
+
+void premultipliedToStraight(const QRgb* in, QRgb* out, int count)
+{
+    if (unpremultipliesAsQt()) return premultipliedToStraightAvx2(in, out, count);
+    const QImage row(reinterpret_cast<const uchar*>(in), count, 1, QImage::Format_ARGB32_Premultiplied);
+    const QImage straight = row.convertToFormat(QImage::Format_ARGB32);
+    if (straight.isNull()) throw std::bad_alloc();
+    std::memcpy(out, straight.constBits(), size_t(count) * 4);
 }
 
 void premultiply(const QRgb* in, QRgb* out, int count)

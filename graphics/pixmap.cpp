@@ -1,8 +1,5 @@
 #include "graphics/pixmap.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
 #include <QTransform>
 #include <QVector>
 #include <algorithm>
@@ -11,6 +8,7 @@
 #include "graphics/gfxexception.h"
 #include "graphics/imagedataimpl.h"
 #include "graphics/imagedatawrapper.h"
+#include "graphics/imagedecoder.h"
 #include "graphics/pixelrows.h"
 
 namespace Java { namespace GFX {
@@ -66,8 +64,14 @@ Pixmap::Span Pixmap::monoSpan(int offset, int width, int height)
     return span;
 }
 
+void Pixmap::requirePixels(qint64 width, qint64 height)
+{
+    if (tooManyPixels(width, height)) throw GfxException(1, CreationFailed);
+}
+
 void Pixmap::createBySize(int width, int height, int fillColor, TImageFormat)
 {
+    requirePixels(width, height);
     // Made as an image first: a QPixmap whose pixels could not be allocated still reports
     // itself as not null in Qt 5.
     QImage img(width, height, QImage::Format_RGB32);
@@ -81,23 +85,7 @@ void Pixmap::createBySize(int width, int height, int fillColor, TImageFormat)
 
 void Pixmap::createFromData(const unsigned char* data, int length)
 {
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                               data && length > 0 ? length : 0);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // A few hundred bytes of PNG or SVG can announce gigabytes of pixels; such images are
-    // refused before anything is allocated for them.
-    const QSize announced = reader.size();
-    if (announced.isValid() && qint64(announced.width()) * announced.height() > MaxDecodedPixels)
-        throw GfxException(1, CreationFailed);
-    QImage image = reader.read();
-    buffer.close();
-    if (image.isNull()) {
-        const int code = reader.error() == QImageReader::UnsupportedFormatError ? 4
-                       : reader.error() == QImageReader::InvalidDataError ? 5 : 2;
-        throw GfxException(code, reader.errorString());
-    }
+    QImage image = decoding::decode(data, data && length > 0 ? length : 0, MaxDecodedPixels);
     pixmap = QPixmap::fromImage(std::move(image));
     if (pixmap.isNull()) throw GfxException(1, CreationFailed);
 }
@@ -128,6 +116,7 @@ void Pixmap::createFromImageData(ImageDataWrapper* data)
         throw GfxException(1, "Only 32 bit ImageData is supported in Image creation");
     const int w = data->getWidth(), h = data->getHeight();
     if (w <= 0 || h <= 0) throw GfxException(1, "QImage (Pixmap) creation failed");
+    requirePixels(w, h);
 
     // Every size comes from Java: the arrays must hold what their sizes say before a byte is read.
     const qint64 rowBytes = qint64(w) * 4;
@@ -193,6 +182,7 @@ void Pixmap::createFromImageData(ImageDataWrapper* data)
 void Pixmap::createFromRGB(int* argb, int width, int height, bool hasAlpha)
 {
     if (!argb || width <= 0 || height <= 0) throw GfxException(1, CreationFailed);
+    requirePixels(width, height);
     // A copy of our own: a pixmap made from an image over the caller's ints would go on
     // reading them when the format needs no conversion, and the caller frees them.
     // Pixels with alpha are premultiplied on the way in, as QPixmap::fromImage would have
@@ -266,47 +256,55 @@ QImage Pixmap::regionOf(int x, int y, int width, int height, const char* convers
     return region;
 }
 
-// The part of the image inside the requested area, cut out of the pixels; `inside` is that
-// part's place in the image (empty when the area misses the image). Worked out in 64 bits:
-// Java's rectangles may reach past the int range.
-QImage Pixmap::partOf(int x, int y, int width, int height, QRect& inside, const char* conversionFailed)
+namespace {
+
+// The part of the image inside the requested area, empty when the area misses the image;
+// worked out in 64 bits: Java's rectangles may reach past the int range.
+QRect clip(const QImage& img, int x, int y, int width, int height)
 {
-    const QImage img = pixmap.toImage();
-    if (img.isNull()) throw GfxException(1, conversionFailed);
-    if (width <= 0 || height <= 0) throw GfxException(1, "copying from original image failed");
     const qint64 left = std::max<qint64>(x, 0), top = std::max<qint64>(y, 0);
     const qint64 right = std::min<qint64>(qint64(x) + width, img.width());
     const qint64 bottom = std::min<qint64>(qint64(y) + height, img.height());
-    if (right <= left || bottom <= top) {
-        inside = QRect();
-        return QImage();
+    if (right <= left || bottom <= top) return QRect();
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+// That part of the image converted to `format`, and where it starts in the image. A part of
+// whole bytes is read where it lies, without a copy first.
+QImage converted(const QImage& img, const QRect& inside, QImage::Format format, QPoint& origin, const char* failed)
+{
+    QImage part;
+    if (img.depth() >= 8) {
+        part = QImage(img.constScanLine(inside.top()) + qint64(inside.left()) * (img.depth() / 8), inside.width(),
+                      inside.height(), img.bytesPerLine(), img.format());
+        if (img.format() == QImage::Format_Indexed8) part.setColorTable(img.colorTable());
+        origin = inside.topLeft();
+    } else {
+        part = img;
+        origin = QPoint();
     }
-    inside = QRect(int(left), int(top), int(right - left), int(bottom - top));
-    if (inside == img.rect()) return img;
-    QImage part = img.copy(inside);
-    if (part.isNull()) throw GfxException(1, "copying from original image failed");
+    part = part.convertToFormat(format);
+    if (part.isNull()) throw GfxException(1, failed);
     return part;
 }
 
-namespace {
-
-// Writes `height` rows of `width` elements at offset + i * scanlength: the part's pixels where
-// the area covers the image, 0 elsewhere. Rows that a later row overwrites whole are skipped.
-template<class T>
-void writeRows(const QImage& part, const QRect& inside, T* out, int offset, int scanlength, int x, int y,
-               int width, int height)
+// Writes `height` rows of `width` elements at offset + i * scanlength, and nothing else of the
+// caller's array: `put` fills the part that covers the image (image row, first column, count,
+// destination), 0 the rest. Rows that a later row overwrites whole are skipped.
+template<class T, class Put>
+void writeRows(const QRect& inside, T* out, int offset, int scanlength, int x, int y, int width, int height, Put&& put)
 {
     const int last = height - 1;
     for (int i = scanlength == 0 ? last : 0; i <= last; ++i) {
         T* row = out + offset + qint64(i) * scanlength;
         const qint64 sourceRow = qint64(y) + i;
-        if (part.isNull() || sourceRow < inside.top() || sourceRow > inside.bottom()) {
+        if (inside.isEmpty() || sourceRow < inside.top() || sourceRow > inside.bottom()) {
             std::fill(row, row + width, T(0));
             continue;
         }
         const qint64 before = inside.left() - qint64(x), count = inside.width();
         std::fill(row, row + before, T(0));
-        std::memcpy(row + before, part.constScanLine(int(sourceRow - inside.top())), size_t(count) * sizeof(T));
+        put(int(sourceRow), inside.left(), int(count), row + before);
         std::fill(row + before + count, row + width, T(0));
     }
 }
@@ -316,37 +314,47 @@ void writeRows(const QImage& part, const QRect& inside, T* out, int offset, int 
 void Pixmap::getRgb(int* argb, int offset, int scanlength, int x, int y, int width, int height)
 {
     if (width == 0 && height == 0) return;
-    QRect inside;
-    QImage part = partOf(x, y, width, height, inside, "Convertion from QPixmap to QImage failed");
-    if (!part.isNull() && part.format() != QImage::Format_RGB32 && part.format() != QImage::Format_ARGB32) {
-        part = part.convertToFormat(QImage::Format_ARGB32);
-        if (part.isNull()) throw GfxException(1, "format convertion to 32bpp failed");
-    }
-    if (part.format() == QImage::Format_RGB32) {
-        // An opaque image's pixels read as opaque, whatever a Source-mode fill left in the
-        // unused byte.
-        for (int row = 0; row < part.height(); ++row) {
-            QRgb* line = reinterpret_cast<QRgb*>(part.scanLine(row));
-            for (int i = 0; i < part.width(); ++i) line[i] |= 0xFF000000u;
+    QImage img = pixmap.toImage();
+    if (img.isNull()) throw GfxException(1, "Convertion from QPixmap to QImage failed");
+    if (width <= 0 || height <= 0) throw GfxException(1, "copying from original image failed");
+    const QRect inside = clip(img, x, y, width, height);
+    QPoint origin;
+    const QImage::Format format = img.format();
+    if (!inside.isEmpty() && format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        img = converted(img, inside, QImage::Format_ARGB32, origin, "format convertion to 32bpp failed");
+    // One pass from the image's rows into the caller's ints.
+    writeRows(inside, argb, offset, scanlength, x, y, width, height, [&](int row, int left, int count, int* out) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(img.constScanLine(row - origin.y())) + (left - origin.x());
+        QRgb* to = reinterpret_cast<QRgb*>(out);
+        switch (img.format()) {
+        case QImage::Format_RGB32:
+            // opaque, whatever a Source-mode fill left in the unused byte
+            rows::withBits(in, to, count, 0xFF000000u);
+            break;
+        case QImage::Format_ARGB32_Premultiplied: rows::premultipliedToStraight(in, to, count); break;
+        default: std::memcpy(to, in, size_t(count) * 4); break;
         }
-    }
-    writeRows(part, inside, argb, offset, scanlength, x, y, width, height);
+    });
 }
 
 void Pixmap::getRgb(short* data, int offset, int scanlength, int x, int y, int width, int height, int format)
 {
     if (width == 0 && height == 0) return;
-    QRect inside;
-    QImage part = partOf(x, y, width, height, inside, "Conversion from QPixmap to QImage failed");
+    QImage img = pixmap.toImage();
+    if (img.isNull()) throw GfxException(1, "Conversion from QPixmap to QImage failed");
+    if (width <= 0 || height <= 0) throw GfxException(1, "copying from original image failed");
+    const QRect inside = clip(img, x, y, width, height);
     const QImage::Format wanted = format == EFormatRGB444 ? QImage::Format_RGB444
                                 : format == EFormatARGB4444Premultiplied ? QImage::Format_ARGB4444_Premultiplied
                                 : format == EFormatRGB555 ? QImage::Format_RGB555
                                 : QImage::Format_RGB16;
-    if (!part.isNull() && part.format() != wanted) {
-        part = part.convertToFormat(wanted);
-        if (part.isNull()) throw GfxException(1, "format convertion to 16bpp failed");
-    }
-    writeRows(part, inside, data, offset, scanlength, x, y, width, height);
+    QPoint origin;
+    if (!inside.isEmpty() && img.format() != wanted)
+        img = converted(img, inside, wanted, origin, "format convertion to 16bpp failed");
+    writeRows(inside, data, offset, scanlength, x, y, width, height, [&](int row, int left, int count, short* out) {
+        std::memcpy(out, img.constScanLine(row - origin.y()) + qint64(left - origin.x()) * 2, size_t(count) * 2);
+    });
 }
 
 void Pixmap::getRgb(char* data, char* maskOut, int offset, int scanlength, int x, int y, int width, int height,

@@ -45,6 +45,11 @@ public:
 
     // The most pixels an encoded image may have: 16384 x 16384, 1 GiB as 32-bit pixels.
     static constexpr qint64 MaxDecodedPixels = qint64(1) << 28;
+    // The most pixels any image may have: what one Java int[] can hold.
+    static constexpr qint64 MaxPixels = 0x7fffffff;
+    static bool tooManyPixels(qint64 width, qint64 height) { return width > 0 && height > 0 && width * height > MaxPixels; }
+    // Refuses such an image at once, as a failed allocation.
+    static void requirePixels(qint64 width, qint64 height);
 
     // Elements [first, end) of a caller's array that `height` rows of `width` elements at
     // offset + i * scanlength cover; empty when nothing is written.
@@ -60,7 +65,6 @@ public:
 
 private:
     QImage regionOf(int x, int y, int width, int height, const char* conversionFailed);
-    QImage partOf(int x, int y, int width, int height, QRect& inside, const char* conversionFailed);
 
     QPixmap pixmap;
     int alpha = -1;

@@ -4,11 +4,13 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5webkit5-dev libqt5x11extras5-dev libx11-dev
+  libpng-dev   # PNG decoding: tRNS colour keys at every depth, nothing left unwritten
   libqt5svg5 qt5-image-formats-plugins
   openjdk-17-jdk-headless junit5 libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   xclip trayer qttranslations5-l10n qt5-gtk-platformtheme qttools5-dev-tools
   locales   # localedef: the time-editor suite makes a German locale for a child JVM
+  openjdk-17-jre openjfx   # the peer benchmark: Swing's X11 toolkit and OpenJFX beside the library
   dpkg-dev file lintian unzip   # Debian packages: cpack's dpkg-shlibdeps and file, their checks
   universal-ctags   # the ctest tags: every native tagged by its Java name with .ctags.d/
 )

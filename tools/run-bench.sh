@@ -8,6 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+# OpenJFX, only for the benchmarks that compare with it
+dpkg-query -W -f='${Status}' openjfx 2>/dev/null | grep -q 'install ok installed' \
+  || { apt-get update -qq; DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends openjfx; }
 build=${ARVEL_BUILD_DIR:-build-bench}
 mkdir -p "$build"
 ARVEL_BUILD_DIR=$build ARVEL_BUILD_TYPE=Release tools/build.sh >"$build/run-bench-build.log" 2>&1 \
@@ -61,6 +64,21 @@ for src in bench/*.java; do
   echo "== $main (Java)"
   "$java" "$native_access" "${jvm_options[@]}" -Djava.library.path="$build/testing" -cp "$classpath" "org.vantor.nuv.bench.$main" | collect \
     || { echo "!! $main failed" >&2; failed=1; }
+done
+
+# OpenJFX starts its toolkit on a display: Xvfb's unless there is one.
+fx=/usr/share/openjfx/lib
+for src in bench/fx/*.java; do
+  main=$(basename "$src" .java)
+  wanted "$main" || continue
+  echo "== $main (Java, with OpenJFX)"
+  display=()
+  [ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+  # its native parts are in Debian's JNI folder; its software pipeline is enough to decode
+  "${display[@]}" "$java" "$native_access" "${jvm_options[@]}" -Dprism.order=sw \
+    -Djava.library.path="$build/testing:/usr/lib/$(gcc -print-multiarch)/jni" \
+    -cp "$classpath:$build/bench/arvel-bench-fx.jar:$fx/javafx.base.jar:$fx/javafx.graphics.jar" \
+    "org.vantor.nuv.bench.$main" 2>/dev/null | collect || { echo "!! $main failed" >&2; failed=1; }
 done
 
 table=$(mktemp)

@@ -34,4 +34,25 @@ for t in "${targets[@]}"; do
 done
 for i in "${!pids[@]}"; do wait "${pids[$i]}" || { echo "fuzz-${names[$i]}: finding, see $build/fuzz-${names[$i]}.log"; failed=1; }; done
 for t in "${targets[@]}"; do grep -H "^Done" "$build/fuzz-$t.log" || true; done
+# Uninitialised pixels: the decoding target's corpus run twice, the heap's new blocks filled with
+# other bytes each time (as MALLOC_PERTURB_ does; ASan's allocator ignores that variable); every
+# input must read back the same pixels.
+for t in "${targets[@]}"; do
+  [ "$t" = decode ] || continue
+  rm -f "$build/fuzz-decode-digests."*
+  seeds=$PWD/fuzz/seeds/decode
+  for fill in 85 170; do
+    (cd "$build" && ASAN_OPTIONS=malloc_fill_byte=$fill:max_malloc_fill_size=1073741824 \
+        ARVEL_FUZZ_DIGESTS="$PWD/fuzz-decode-digests.$fill" fuzz/fuzz-decode -runs=0 -rss_limit_mb=6144 \
+        fuzz/corpus-decode "$seeds" 2>>"fuzz-decode-perturb.log") || failed=1
+    sort -u -o "$build/fuzz-decode-digests.$fill" "$build/fuzz-decode-digests.$fill"
+  done
+  if cmp -s "$build/fuzz-decode-digests.85" "$build/fuzz-decode-digests.170"; then
+    echo "fuzz-decode: $(wc -l <"$build/fuzz-decode-digests.85") decodes read back the same pixels with either heap fill"
+  else
+    echo "fuzz-decode: pixels differ with the heap's fill (uninitialised memory):"
+    diff "$build/fuzz-decode-digests.85" "$build/fuzz-decode-digests.170" | head -20
+    failed=1
+  fi
+done
 exit $failed

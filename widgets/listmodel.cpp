@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "runtime/jniutils.h"
+#include "widgets/uniformviews.h"
 
 namespace Java { namespace Arvel {
 
@@ -119,6 +120,13 @@ void ListModel::deleteRows()
 {
     for (ListItem* row : items) delete row;
     items.clear();
+    shapes.reset();
+}
+
+// The model announces no change of a row: its view hears of it here.
+void ListModel::rowChanged()
+{
+    if (auto* list = dynamic_cast<ListView*>(QObject::parent())) list->choose();
 }
 
 void ListModel::clearList()
@@ -142,39 +150,42 @@ ListItem* ListModel::createItem(const QString&, Images&&, int, const QString&, I
 }
 
 // A factory's null result adds no row.
-static void appendOwned(QList<ListItem*>& items, int row, ListItem* made)
+static bool appendOwned(QList<ListItem*>& items, int row, ListItem* made)
 {
     std::unique_ptr<ListItem> item(made);
-    if (!item) return;
+    if (!item) return false;
     items.insert(row, item.get());
     item.release();
+    return true;
 }
 
 void ListModel::appendItem(const QString& text)
 {
-    appendOwned(items, items.size(), createItem(text));
+    if (appendOwned(items, items.size(), createItem(text))) learnRow(text, false);
 }
 
 void ListModel::appendItem(const QString& text, jint image)
 {
-    appendOwned(items, items.size(), createItem(text, image));
+    if (appendOwned(items, items.size(), createItem(text, image))) learnRow(text, image != 0);
 }
 
 void ListModel::insertItem(int row, const QString& text)
 {
     if (row < 0 || row > items.size()) throw std::out_of_range("row");
-    appendOwned(items, row, createItem(text));
+    if (appendOwned(items, row, createItem(text))) learnRow(text, false);
 }
 
 void ListModel::insertItem(int row, const QString& text, jint image)
 {
     if (row < 0 || row > items.size()) throw std::out_of_range("row");
-    appendOwned(items, row, createItem(text, image));
+    if (appendOwned(items, row, createItem(text, image))) learnRow(text, image != 0);
 }
 
 void ListModel::setItem(int row, const QString& text)
 {
     items.at(row)->setText(text);
+    learnRow(text, items.at(row)->image() != nullptr);
+    rowChanged();
 }
 
 void ListModel::setItem(int row, const QString& text, jint image)
@@ -182,7 +193,10 @@ void ListModel::setItem(int row, const QString& text, jint image)
     ListItem* item = items.at(row);
     item->setText(text);
     // only rows with an image take one
-    if (auto* imageRow = dynamic_cast<ListViewItem*>(item)) imageRow->setImage(image);
+    auto* imageRow = dynamic_cast<ListViewItem*>(item);
+    if (imageRow) imageRow->setImage(image);
+    learnRow(text, imageRow && image != 0);
+    rowChanged();
 }
 
 void ListModel::remove(int row)
@@ -321,6 +335,7 @@ void ListBoxModel::appendItem(const QString& detailText, Images details, int det
                                               std::move(headings), headingImageCount));
     if (!item) return;
     items.append(item.get());
+    shapes.breakLikeness();
     auto* row = static_cast<ListBoxItem*>(item.release());
     const int newRow = items.size() - 1;
 

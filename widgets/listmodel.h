@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "widgets/listitems.h"
+#include "widgets/rowshapes.h"
 
 class QListView;
 
@@ -57,6 +58,9 @@ public:
     virtual ListItem* createItem(const QString& detailText, Images&& detailImages, int detailImageCount,
                                  const QString& headingText, Images&& headingImages, int headingImageCount);
 
+    // What the rows look like to the view's delegate, learnt as they are made and set.
+    const RowShapes& rowShapes() const { return shapes; }
+
     int type() const { return listType; }
     int style() const { return listStyle; }
     bool hasRow(int row) const { return row >= 0 && row < items.size(); }
@@ -87,8 +91,12 @@ public:
 protected:
     QWidget* view() const;
     void deleteRows();
+    // Every row answers a check state, so Qt's delegate gives each one a check box.
+    void learnRow(const QString& text, bool ownSize) { shapes.scanRow(text, ownSize, true); }
+    void rowChanged();
 
     QList<ListItem*> items;
+    RowShapes shapes;
 
 private:
     enum Change { Insertion, Removal };

@@ -174,3 +174,75 @@ JNIEXPORT jlong BENCH_PROBE(mouseMoves)(JNIEnv* env, jclass, jintArray widgets, 
 }
 
 } // extern "C"
+
+// ---- the peer benchmark's helpers ----
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPixmap>
+#include <QScreen>
+#include <QTreeWidget>
+
+extern "C" {
+
+// One pixel of the screen as the X server has it (0xRRGGBB).
+JNIEXPORT jint BENCH_PROBE(screenPixel)(JNIEnv* env, jclass, jint x, jint y)
+{
+    return toolkit(env, [&] {
+        const QImage pixel = QGuiApplication::primaryScreen()->grabWindow(0, x, y, 1, 1).toImage();
+        return jint(pixel.pixel(0, 0) & 0xffffff);
+    });
+}
+
+JNIEXPORT void BENCH_PROBE(showPopup)(JNIEnv* env, jclass, jint combo)
+{
+    toolkit(env, [&] { handles::get<QComboBox>(combo)->showPopup(); });
+}
+
+// Qt's own bulk insertion in C++ of the same strings into a shown view, made there: the
+// nanoseconds of the insertion alone (the strings converted beforehand).
+JNIEXPORT jlong BENCH_PROBE(qtListInsertNanos)(JNIEnv* env, jclass, jobjectArray texts)
+{
+    return toolkit(env, [&] {
+        const QStringList strings = JniUtils::JavaStringArrayToQStringList(env, texts);
+        QListWidget view;
+        view.resize(320, 400);
+        view.show();
+        QElapsedTimer timer;
+        timer.start();
+        view.addItems(strings);
+        return jlong(timer.nsecsElapsed());
+    });
+}
+
+JNIEXPORT jlong BENCH_PROBE(qtTreeInsertNanos)(JNIEnv* env, jclass, jint count)
+{
+    return toolkit(env, [&] {
+        QTreeWidget view;
+        view.resize(320, 400);
+        view.show();
+        QElapsedTimer timer;
+        timer.start();
+        QList<QTreeWidgetItem*> items;
+        items.reserve(count);
+        for (int i = 0; i < count; ++i) items.append(new QTreeWidgetItem);
+        view.addTopLevelItems(items);
+        return jlong(timer.nsecsElapsed());
+    });
+}
+
+JNIEXPORT jlong BENCH_PROBE(qtComboInsertNanos)(JNIEnv* env, jclass, jobjectArray texts)
+{
+    return toolkit(env, [&] {
+        const QStringList strings = JniUtils::JavaStringArrayToQStringList(env, texts);
+        QComboBox box;
+        box.show();
+        QElapsedTimer timer;
+        timer.start();
+        box.insertItems(0, strings);
+        return jlong(timer.nsecsElapsed());
+    });
+}
+
+}

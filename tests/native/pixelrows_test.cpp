@@ -204,3 +204,21 @@ TEST(PixelRows, ImageFromIntsAsQtsPixmapOfThem)
         EXPECT_EQ(want.format(), image->toImage().format()) << "opaque " << opaque;
     }
 }
+
+// What image_getRGB reads from an image with alpha: Qt's own straight conversion, value for value
+// (rows of one alpha take the opaque and transparent shortcuts whole).
+TEST(PixelRows, PremultipliedToStraightReadsAsQtsConversion)
+{
+    for (int width : {256, 37}) {
+        const QImage image = premultipliedPixels(width, 64);
+        const QImage want = image.convertToFormat(QImage::Format_ARGB32);
+        std::vector<QRgb> got(static_cast<size_t>(width));
+        for (int y = 0; y < image.height(); ++y) {
+            rows::premultipliedToStraight(reinterpret_cast<const QRgb*>(image.constScanLine(y)), got.data(), width);
+            const QRgb* line = reinterpret_cast<const QRgb*>(want.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(line[x], got[size_t(x)]) << "pixel " << x << "," << y << " of " << std::hex
+                                                   << reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+        }
+    }
+}

@@ -20,6 +20,7 @@
 
 #include "org_vantor_nuv_test_ViewsProbe.h"
 #include "runtime/frame.h"
+#include "widgets/uniformviews.h"
 
 using namespace Java::Arvel;
 
@@ -216,6 +217,25 @@ JNIEXPORT jint VIEWS_PROBE(modelOf)(JNIEnv* env, jclass, jint view)
 
 JNIEXPORT jint VIEWS_PROBE(viewport)(JNIEnv* env, jclass, jint view)
 { return toolkit(env, [&] { return handles::of(handles::get<QAbstractItemView>(view)->viewport()); }); }
+
+JNIEXPORT void VIEWS_PROBE(measureEveryRow)(JNIEnv*, jclass, jboolean on)
+{
+    RowShapes::setMeasuringEveryRow(on);
+}
+
+JNIEXPORT jboolean VIEWS_PROBE(measuresOneRow)(JNIEnv* env, jclass, jint view)
+{
+    return toolkit(env, [&] {
+        QAbstractItemView* v = handles::get<QAbstractItemView>(view);
+        if (auto* list = qobject_cast<QListView*>(v)) return measuresOneRow(list);
+        return measuresOneRow(handles::get<QTreeView>(view));
+    });
+}
+
+JNIEXPORT void VIEWS_PROBE(layOut)(JNIEnv* env, jclass, jint view)
+{
+    toolkit(env, [&] { handles::get<QAbstractItemView>(view)->doItemsLayout(); });
+}
 
 JNIEXPORT void VIEWS_PROBE(setLayoutDirection)(JNIEnv* env, jclass, jint widget, jboolean rightToLeft)
 {

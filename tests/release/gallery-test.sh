@@ -32,7 +32,7 @@ for i in \$(seq 150); do
 done
 [ -n "\$wid" ] || { echo "no window"; exit 1; }
 sleep 1
-xdotool mousemove --window "\$wid" 430 12 click 1
+xdotool mousemove --window "\$wid" 372 12 click 1
 sleep 0.5
 xdotool key 3
 for i in \$(seq 50); do grep -q "KeyPress .*window" "$work/x11.log" && break; sleep 0.1; done

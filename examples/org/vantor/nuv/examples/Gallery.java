@@ -28,7 +28,7 @@ public final class Gallery {
      */
     static List<Page> pages() {
         return List.of(new WidgetsPage(), new CanvasPage(), new ImagesPage(), new ResourcesPage(),
-                new ListViewsPage(), new ItemWidgetsPage(), new FormPage(), new DialogsPage());
+                new ListViewsPage(), new MillionRowsPage(), new ItemWidgetsPage(), new FormPage(), new DialogsPage());
     }
 
     // signal identifiers of the gallery's own signal handlers (the callback's type)

@@ -50,6 +50,25 @@ public final class ChildMain {
             }
             break;
         }
+        case "decode":
+            // each file's size and a digest of its pixels, or the failure's text
+            for (int i = 1; i < args.length; i++) {
+                byte[] bytes = java.nio.file.Files.readAllBytes(java.nio.file.Path.of(args[i]));
+                String what;
+                try {
+                    int image = ImageFixtures.load(bytes, 4096);
+                    int[] argb = ImageFixtures.pixels(image);
+                    java.nio.ByteBuffer b = java.nio.ByteBuffer.allocate(argb.length * 4);
+                    b.asIntBuffer().put(argb);
+                    what = org.vantor.nuv.internal.qt.graphics.OS.image_getWidth(image) + "x" + org.vantor.nuv.internal.qt.graphics.OS.image_getHeight(image) + ":"
+                         + java.util.HexFormat.of().formatHex(java.security.MessageDigest.getInstance("SHA-256").digest(b.array()));
+                    org.vantor.nuv.internal.qt.graphics.OS.image_dispose(image);
+                } catch (RuntimeException | Error e) {
+                    what = e.getClass().getSimpleName() + ": " + e.getMessage();
+                }
+                result(args[i], what);
+            }
+            break;
         case "openurl":
             result("opened", OS.QDesktopServices_openUrl(args[1]));
             break;

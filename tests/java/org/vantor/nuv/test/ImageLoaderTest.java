@@ -212,8 +212,10 @@ class ImageLoaderTest {
         try {
             image = load(bytes, 777);
         } catch (Throwable t) {
-            // codes 4, 5 and 2: unsupported, invalid, or unreadable for another reason
-            if (t instanceof IllegalArgumentException || t instanceof IllegalStateException || t instanceof IOException) {
+            // codes 4, 5 and 2: unsupported, invalid, or unreadable for another reason; code 1
+            // for a header that announces more pixels than an image may have
+            if (t instanceof IllegalArgumentException || t instanceof IllegalStateException || t instanceof IOException
+                || (t instanceof OutOfMemoryError && "Image (Pixmap) creation failed".equals(t.getMessage()))) {
                 assertNotNull(t.getMessage(), what);
                 return;
             }

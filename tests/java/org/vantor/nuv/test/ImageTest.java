@@ -66,9 +66,10 @@ class ImageTest {
     void intPixelArraysMustHoldWhatTheSizeSays() {
         int[] small = new int[W * H - 1];
         assertThrows(ArrayIndexOutOfBoundsException.class, () -> OS.image_create(small, W, H, true));
-        assertThrows(ArrayIndexOutOfBoundsException.class, () -> OS.image_create(new int[16], 65536, 65536, false),
+        // more pixels than an int[] can hold: a failed allocation, whatever the array
+        assertThrows(OutOfMemoryError.class, () -> OS.image_create(new int[16], 65536, 65536, false),
                      "65536 * 65536 wraps to 0 in 32 bits");
-        assertThrows(ArrayIndexOutOfBoundsException.class, () -> OS.image_create(new int[4], Integer.MAX_VALUE, 2, false));
+        assertThrows(OutOfMemoryError.class, () -> OS.image_create(new int[4], Integer.MAX_VALUE, 2, false));
         assertThrows(OutOfMemoryError.class, () -> OS.image_create(new int[4], -2, -2, false));
         assertThrows(OutOfMemoryError.class, () -> OS.image_create(new int[4], 0, 4, false));
         assertThrows(IllegalArgumentException.class, () -> OS.image_create(null, 1, 1, false));

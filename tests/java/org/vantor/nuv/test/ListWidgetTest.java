@@ -283,4 +283,45 @@ class ListWidgetTest extends WithApplication {
         OS.QListWidget_clear(list);
         expectError(1, () -> ItemsProbe.listItemText(c));
     }
+
+    /**
+     * addItems into a shown list tells Qt of the rows as one change: the list must then be
+     * what the same rows added one by one make of it, its selection, current and hidden rows
+     * kept and its scroll range grown.
+     */
+    @Test
+    void addItemsToAShownListAsOneChange() {
+        int oneByOne = OS.QListWidget_new();
+        try {
+            for (int view : new int[] {list, oneByOne}) {
+                OS.QListWidget_addItems(view, new String[] {"a", "b", "c"}, null);
+                OS.QWidget_resize(view, 200, 100);
+                OS.QWidget_setVisible(view, true);
+                processEvents();
+                OS.QListWidget_nuv_selectIndex(view, 1, SELECT);
+                OS.QListWidget_nuv_setFocusIndex(view, 1);
+                OS.QListWidget_nuv_setItemVisible(view, 2, false);
+            }
+            String[] more = new String[40];
+            for (int i = 0; i < more.length; i++) more[i] = "row " + i;
+            OS.QListWidget_addItems(list, more, null);
+            for (String text : more) OS.QListWidget_addItem(oneByOne, text, 0);
+            processEvents();
+            for (int view : new int[] {list, oneByOne}) {
+                assertEquals(43, OS.QListWidget_count(view));
+                assertArrayEquals(new int[] {1}, OS.QListWidget_nuv_selectedRows(view, 0));
+                assertEquals(1, OS.QListWidget_currentRow(view));
+                assertFalse(OS.QListWidget_nuv_isItemVisible(view, 2));
+            }
+            int bar = OS.QAbstractScrollArea_verticalScrollBar(list);
+            assertTrue(OS.QAbstractSlider_maximum(bar) > 0, "the new rows are laid out");
+            assertEquals(OS.QAbstractSlider_maximum(OS.QAbstractScrollArea_verticalScrollBar(oneByOne)),
+                    OS.QAbstractSlider_maximum(bar));
+            for (int row : new int[] {0, 3, 42})
+                assertEquals(OS.QAbstractItemView_visualRect(oneByOne, row, 0).toString(),
+                        OS.QAbstractItemView_visualRect(list, row, 0).toString(), "row " + row);
+        } finally {
+            OS.QObject_delete(oneByOne);
+        }
+    }
 }

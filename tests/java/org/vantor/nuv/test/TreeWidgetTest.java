@@ -309,4 +309,52 @@ class TreeWidgetTest extends WithApplication {
         OS.QAbstractItemView_scrollTo(tree, fresh, 0);
         OS.QModelIndex_delete(fresh);
     }
+
+    /**
+     * Bulk items reach a shown tree as one change: the tree must then be what the same items
+     * added one by one make of it, its selection, current and expanded items kept, the new
+     * rows laid out (under a shown parent too), and their texts shown as Java sets them.
+     */
+    @Test
+    void itemsMadeInBulkInAShownTreeAsOneChange() {
+        int oneByOne = made(OS.QTreeWidget_new());
+        int[][] first = new int[2][];
+        int[] views = {tree, oneByOne};
+        for (int v = 0; v < 2; v++) {
+            first[v] = OS.QTreeWidget_addTopLevelItems(views[v], 1);
+            OS.QTreeWidgetItem_addChildren(first[v][0], 1);
+            OS.QTreeWidgetItem_setExpanded(first[v][0], true);
+            OS.QTreeWidgetItem_setSelected(first[v][0], true);
+            OS.QTreeWidget_setCurrentItem(views[v], first[v][0]);
+            OS.QWidget_resize(views[v], 200, 120);
+            OS.QWidget_setVisible(views[v], true);
+        }
+        processEvents();
+        int[] top = OS.QTreeWidget_addTopLevelItems(tree, 30);
+        int[] children = OS.QTreeWidgetItem_addChildren(first[0][0], 5);
+        int[] topByOne = new int[30], childrenByOne = new int[5];
+        for (int i = 0; i < 30; i++) OS.QTreeWidget_addTopLevelItem(oneByOne, topByOne[i] = OS.QTreeWidgetItem_new());
+        for (int i = 0; i < 5; i++) OS.QTreeWidgetItem_insertChild(first[1][0], childrenByOne[i] = OS.QTreeWidgetItem_new(), i + 1);
+        for (int i = 0; i < 30; i++) {
+            OS.QTreeWidgetItem_setText(top[i], "row " + i);
+            OS.QTreeWidgetItem_setText(topByOne[i], "row " + i);
+        }
+        for (int i = 0; i < 5; i++) processEvents();
+        for (int v = 0; v < 2; v++) {
+            assertArrayEquals(new int[] {first[v][0]}, OS.QTreeWidget_selectedItems(views[v]));
+            assertEquals(first[v][0], OS.QTreeWidget_currentItem(views[v]));
+            assertTrue(OS.QTreeWidgetItem_isExpanded(first[v][0]));
+            assertEquals(6, ItemsProbe.childCount(first[v][0]));
+        }
+        assertEquals(OS.QAbstractSlider_maximum(OS.QAbstractScrollArea_verticalScrollBar(oneByOne)),
+                OS.QAbstractSlider_maximum(OS.QAbstractScrollArea_verticalScrollBar(tree)));
+        assertTrue(OS.QAbstractSlider_maximum(OS.QAbstractScrollArea_verticalScrollBar(tree)) > 0, "the new rows are laid out");
+        for (int i : new int[] {0, 29}) {
+            assertEquals(OS.QTreeWidget_visualItemRect(oneByOne, topByOne[i]).toString(),
+                    OS.QTreeWidget_visualItemRect(tree, top[i]).toString(), "row " + i);
+            assertEquals("row " + i, ItemsProbe.treeItemText(top[i]));
+        }
+        assertEquals(OS.QTreeWidget_visualItemRect(oneByOne, childrenByOne[4]).toString(),
+                OS.QTreeWidget_visualItemRect(tree, children[4]).toString(), "the last child");
+    }
 }

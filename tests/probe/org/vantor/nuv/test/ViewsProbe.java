@@ -33,6 +33,12 @@ public final class ViewsProbe {
     /** Width, height, then the RGB pixels of the widget as it paints now. */
     public static native int[] grab(int widget);
     public static native int viewport(int view);
+    /** Views made while this is on measure every row, as Qt does unless told otherwise. */
+    public static native void measureEveryRow(boolean on);
+    /** Whether the list or tree view measures one row for all. */
+    public static native boolean measuresOneRow(int view);
+    /** Lays the view's items out now, from the start. */
+    public static native void layOut(int view);
     public static native int modelOf(int view);
     /** Nanoseconds for data(role) of every row, rounds times. */
     public static native long timeData(int model, int role, int rounds);

@@ -545,10 +545,12 @@ public final class OS {
      */
     public static final native void imageLoader_beginStream(int handle, int bufferSize);
     /**
-     * Appends {@code length} bytes of {@code data} from {@code offset} to the stream.
-     * Throws {@code IllegalArgumentException} for a bad handle or a null array, {@code
-     * ArrayIndexOutOfBoundsException} when the array is too short, {@code OutOfMemoryError} when
-     * memory runs out.
+     * Appends the first {@code length} bytes of {@code data}, {@code data[0 .. length)}, to the
+     * stream. {@code offset} is not used: the bytes always come from the start of the array
+     * (a caller may pass its position in the stream there). A null array appends nothing.
+     * Throws {@code IllegalArgumentException} for a bad handle, {@code
+     * ArrayIndexOutOfBoundsException} when {@code length} is negative or longer than the array,
+     * {@code OutOfMemoryError} when memory runs out (the bytes received so far are dropped).
      */
     public static final native void imageLoader_append(int handle, int length, int offset, byte[] data);
     /**

@@ -1,0 +1,196 @@
+package org.vantor.nuv.bench;
+
+import org.vantor.nuv.internal.qt.OS;
+
+/** The peer workloads in the library, through its natives as a toolkit calls them. */
+final class PeerLibrary implements Peers.Toolkit {
+    static final int W = 320, H = 400;
+    static int app;
+
+    static final Peers.Screen SCREEN = new Peers.Screen() {
+        public int pixel(int x, int y) { return BenchProbe.screenPixel(x, y); }
+        public void pump() { OS.QCoreApplication_processEvents(app, 0); }
+    };
+
+    static void show(int widget) {
+        OS.QWidget_setGeometry(widget, 0, 0, W, H);
+        OS.QWidget_setVisible(widget, true);
+    }
+
+    /** Waits for the pixel to change; the time since start. */
+    static double until(int x, int y, int before, long start) throws Exception {
+        return Peers.until(SCREEN, x, y, before, start);
+    }
+
+    static int settle() {
+        for (int i = 0; i < 20; i++) OS.QCoreApplication_processEvents(app, 0);
+        return BenchProbe.screenPixel(250, 12);
+    }
+
+
+    /**
+     * Makes the widget, waits for the pixel at (x, y) to change and deletes it: the time from
+     * the start until the pixel changed, or until it was deleted where that counts.
+     */
+    static double shown(int x, int y, boolean untilDeleted, java.util.function.IntSupplier make) throws Exception {
+        settle();
+        int before = BenchProbe.screenPixel(x, y);
+        long start = System.nanoTime();
+        int widget = make.getAsInt();
+        double t = until(x, y, before, start);
+        OS.QObject_delete(widget);
+        return untilDeleted ? (System.nanoTime() - start) / 1e6 : t;
+    }
+
+    @Override
+    public double list(String[] texts) throws Exception {
+        return shown(250, 12, false, () -> {
+            int list = OS.QListWidget_new();
+            OS.QListWidget_addItems(list, texts, null);
+            OS.QListWidget_nuv_selectIndex(list, 0, 0x03);
+            show(list);
+            return list;
+        });
+    }
+
+    @Override
+    public double table() throws Exception {
+        int before = settle();
+        long start = System.nanoTime();
+        int table = OS.QTableWidget_new();
+        OS.QTableWidget_setColumnCount(table, 4);
+        OS.QTableWidget_setRowCount(table, Peers.TABLE);
+        int last = 0;
+        for (int r = 0; r < Peers.TABLE; r++) {
+            String row = "Item " + r;
+            for (int c = 0; c < 4; c++) {
+                int item = OS.QTableWidgetItem_new();
+                OS.QTableWidgetItem_setText(item, row);
+                OS.QTableWidget_setItem(table, r, c, item);
+                last = item;
+            }
+        }
+        OS.QAbstractItemView_setSelectionBehavior(table, 1);   // whole rows, as the peers select
+        show(table);
+        until(250, 40, before, start);
+        int bottom = BenchProbe.screenPixel(250, H - 30);   // the last row, above the horizontal scroll bar
+        OS.QTableWidget_setCurrentItem(table, last);
+        OS.QTableWidget_scrollToItem(table, last, 0);
+        double t = until(250, H - 30, bottom, start);
+        OS.QObject_delete(table);
+        return t;
+    }
+
+    @Override
+    public double tree() throws Exception {
+        int before = settle();
+        long start = System.nanoTime();
+        int tree = OS.QTreeWidget_new();
+        OS.QTreeWidget_nuv_setHeaderVisible(tree, false);
+        int[] top = OS.QTreeWidget_addTopLevelItems(tree, Peers.TREE);
+        int[][] children = new int[Peers.TREE / 100][];
+        for (int i = 0; i < top.length; i++) {
+            OS.QTreeWidgetItem_setText(top[i], "Item " + i);
+            if (i % 100 == 0) {
+                int[] c = OS.QTreeWidgetItem_addChildren(top[i], 10);
+                for (int k = 0; k < c.length; k++) OS.QTreeWidgetItem_setText(c[k], "Child " + k);
+                children[i / 100] = c;
+            }
+        }
+        OS.QTreeWidgetItem_setSelected(top[0], true);
+        show(tree);
+        until(250, 12, before, start);
+        // the second row: top-level item 1 until item 0 opens, then its first child, selected
+        int second = BenchProbe.screenPixel(250, 34);
+        OS.QTreeWidgetItem_setSelected(children[0][0], true);
+        for (int i = 0; i < top.length; i += 100) OS.QTreeWidgetItem_setExpanded(top[i], true);
+        double t = until(250, 34, second, start);
+        OS.QObject_delete(tree);
+        return t;
+    }
+
+    @Override
+    public double combo(String[] texts) throws Exception {
+        int before = settle();
+        long start = System.nanoTime();
+        int combo = OS.QComboBox_new();
+        OS.QComboBox_nuv_setItems(combo, texts);
+        OS.QWidget_setGeometry(combo, 0, 0, 200, 30);
+        OS.QWidget_setVisible(combo, true);
+        until(100, 15, BenchProbe.screenPixel(100, 15), start);
+        int below = BenchProbe.screenPixel(100, 80);
+        BenchProbe.showPopup(combo);
+        double t = until(100, 80, below, start);
+        OS.QObject_delete(combo);
+        return t;
+    }
+
+    @Override
+    public double buttons() throws Exception {
+        return shown(250, 12, true, () -> {
+            int shell = OS.QWidget_new(0, 0);
+            for (int i = 0; i < Peers.BUTTONS; i++) {
+                int button = OS.QPushButton_new();
+                OS.QAbstractButton_setText(button, "Button " + i);
+                OS.QWidget_setParent(button, shell);
+                OS.QWidget_setGeometry(button, (i % 4) * 80, (i / 4) % 40 * 10, 78, 24);
+            }
+            show(shell);
+            return shell;
+        });
+    }
+
+    @Override
+    public double text(String text) throws Exception {
+        return shown(250, 12, false, () -> {
+            int editor = OS.QTextEdit_new();
+            show(editor);
+            OS.QTextEdit_setPlainText(editor, text);
+            Peers.checkLines(OS.QTextEdit_nuv_getLineCount(editor));
+            return editor;
+        });
+    }
+
+    /** The bulk native into a shown view against Qt's own bulk insertion in C++. */
+    static void bulk(String[] texts) {
+        int list = OS.QListWidget_new();
+        show(list);
+        settle();
+        long start = System.nanoTime();
+        OS.QListWidget_addItems(list, texts, null);
+        long ours = System.nanoTime() - start;
+        OS.QObject_delete(list);
+        long qt = BenchProbe.qtListInsertNanos(texts);
+        Peers.result("bulk-list", (double) ours / qt, String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6));
+
+        int tree = OS.QTreeWidget_new();
+        show(tree);
+        settle();
+        start = System.nanoTime();
+        OS.QTreeWidget_addTopLevelItems(tree, texts.length);
+        ours = System.nanoTime() - start;
+        OS.QObject_delete(tree);
+        qt = BenchProbe.qtTreeInsertNanos(texts.length);
+        Peers.result("bulk-tree", (double) ours / qt, String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6));
+
+        int combo = OS.QComboBox_new();
+        OS.QWidget_setVisible(combo, true);
+        settle();
+        start = System.nanoTime();
+        OS.QComboBox_nuv_setItems(combo, texts);
+        ours = System.nanoTime() - start;
+        OS.QObject_delete(combo);
+        qt = BenchProbe.qtComboInsertNanos(texts);
+        Peers.result("bulk-combo", (double) ours / qt, String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6));
+    }
+
+    static void run() throws Exception {
+        Bench.application();
+        app = OS.QCoreApplication_instance();
+        Peers.runAll(new PeerLibrary());
+        bulk(Peers.strings(Peers.LIST));
+    }
+
+
+    private PeerLibrary() {}
+}
