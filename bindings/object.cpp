@@ -13,8 +13,10 @@
 
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/objectsupport.h"
+#include "callbacks/disposal.h"
 #include "callbacks/eventcallback.h"
 #include "callbacks/slotcallback.h"
+#include "runtime/deliveries.h"
 #include "runtime/frame.h"
 #include "runtime/qtcompat.h"
 
@@ -30,13 +32,13 @@ QByteArray latin1(JNIEnv* env, jstring string)
     return JniUtils::JavaStringToQString(env, string).toLatin1();
 }
 
-// Nothing may delete the application while it is delivering an event, nor while it is being
-// deleted: the windows' destroyed() signals reach Java, which may ask for the deletion once
-// more, and that call would delete it under this one.
+// Nothing may delete the application while it is delivering an event or a signal (Qt's stack
+// is inside it then), nor while it is being deleted: the windows' destroyed() signals reach
+// Java, which may ask for the deletion once more, and that call would delete it under this one.
 void deleteApplication(QCoreApplication* app)
 {
     NuvApplication* nuv = NuvApplication::instance();
-    if (nuv && nuv->receiving()) throw std::logic_error("the application is delivering an event");
+    if (Deliveries::delivering()) throw std::logic_error("the application is delivering an event");
     if (nuv && nuv->tearingDown()) throw std::logic_error("the application is being deleted");
     delete app;
 }
@@ -78,11 +80,9 @@ void deleteObject(QObject* o)
     if (o->isWidgetType() && !QCoreApplication::instance()) throw std::logic_error("no application");
     // An event handler may be running its filter further out: Destroy() waits for it.
     if (EventCallback* handler = qobject_cast<EventCallback*>(o)) return handler->Destroy();
-    NuvApplication* app = NuvApplication::instance();
-    // An object that is receiving an event (itself or through a child) would be freed under
-    // Qt's delivery; it goes as soon as the delivery is over.
-    if (app && !app->safeToDelete(o)) o->deleteLater();
-    else delete o;
+    // Inside a delivery of its own (or of a descendant) Java loses it now and Qt frees it
+    // when the delivery is over.
+    disposal::dispose(o);
 }
 
 } // namespace
@@ -185,7 +185,14 @@ JNIEXPORT jboolean OS_NATIVE(QObject_connect)(JNIEnv* env, jclass, jint sender, 
         const int unique = connection & Qt::UniqueConnection;
         if ((connection & ~unique) == Qt::BlockingQueuedConnection && to->thread() == QThread::currentThread())
             connection = Qt::ConnectionType(Qt::DirectConnection | unique);
-        return bool(QObject::connect(object(sender), signalCode.constData(), to, slotCode.constData(), connection));
+        QObject* from = object(sender);
+        if (!QObject::connect(from, signalCode.constData(), to, slotCode.constData(), connection)) return false;
+        // Java hears this destroyed() at once when it deletes the sender inside a delivery.
+        SlotCallback* handler = qobject_cast<SlotCallback*>(to);
+        const QByteArray normalized = QMetaObject::normalizedSignature(signalCode.constData() + 1);
+        if (handler && (normalized == "destroyed()" || normalized == "destroyed(QObject*)"))
+            SlotCallback::watchDestroyed(from, handler);
+        return true;
     });
 }
 

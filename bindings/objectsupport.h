@@ -30,11 +30,14 @@ inline NuvApplication* application()
 
 inline JniUtils* utils() { return application()->jniUtils(); }
 
-// Handles of a list of objects, in list order, as a new Java int array.
+// Handles of a list of objects, in list order, as a new Java int array. Objects that Java
+// deleted while Qt still ran inside them have no handle: they are not listed.
 template<class T> jintArray handleArray(JNIEnv* env, const QList<T*>& objects)
 {
-    QVarLengthArray<int, 32> ids(objects.size());
-    for (int i = 0; i < objects.size(); ++i) ids[i] = handles::of(objects.at(i));
+    QVarLengthArray<int, 32> ids;
+    ids.reserve(objects.size());
+    for (T* object : objects)
+        if (const jint id = handles::of(object)) ids.append(id);
     return JniUtils::NewJavaIntArray(env, ids.constData(), ids.size());
 }
 

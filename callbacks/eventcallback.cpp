@@ -13,6 +13,8 @@
 #include <QWindowStateChangeEvent>
 #include <typeinfo>
 
+#include "callbacks/disposal.h"
+#include "callbacks/slotcallback.h"
 #include "runtime/jniutils.h"
 #include "runtime/nuvapplication.h"
 
@@ -64,8 +66,14 @@ bool EventCallback::eventFilter(QObject* watched, QEvent* event, int overrideTyp
 
 void EventCallback::Destroy()
 {
+    if (destroyPending) return;
     destroyPending = true;
-    if (useCount == 0) delete this;
+    if (useCount == 0) {
+        delete this;
+        return;
+    }
+    // Java loses the handler now, as after any delete; Qt's call into it still runs.
+    disposal::retire(this);
 }
 
 bool EventCallback::event(QEvent* event)
@@ -94,6 +102,7 @@ bool EventCallback::doSendEvent(const QObject* watched, const int& type, const i
     // cannot clear it): the table drops it as the object is destroyed, and never hands it out
     // again for another object.
     const jint handle = handleOf(watched);
+    if (!handle) return false;   // Java deleted it already, though Qt still runs inside it
     const bool consumed = utils->eventProcess(handle, type, value1, value2, value3, value4, value5, jstring(nullptr));
     if (!names(handle, watched)) return true;   // deleted during the callback: Qt must not deliver to it
     return consumed;
@@ -101,6 +110,7 @@ bool EventCallback::doSendEvent(const QObject* watched, const int& type, const i
 
 bool EventCallback::eventToJava(QObject* watched, QEvent* event, int overrideType)
 {
+    if (destroyPending) return false;   // Java deleted the handler: it reports nothing more
     if (overrideType >= 0) return doSendEvent(watched, overrideType, 0, 0, 0, 0, 0);
     const int type = event->type();
     if (type > QEvent::Shortcut) return false;
@@ -195,6 +205,7 @@ bool EventCallback::focusToJava(QObject* watched, QEvent* event, int followUp)
 bool EventCallback::deferredDeleteRule(QObject* watched)
 {
     NuvApplication* app = NuvApplication::instance();
+    SlotCallback::markRunning();
     if (!app || app->safeToDelete(watched)) return false;
     // Qt 5 reads the loop level of every posted DeferredDelete: it must be the real class.
     app->addDeferredEvent(watched, new QDeferredDeleteEvent());

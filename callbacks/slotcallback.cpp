@@ -1,10 +1,13 @@
 #include "callbacks/slotcallback.h"
 
+#include <QHash>
 #include <QListWidgetItem>
 #include <QTreeWidgetItem>
 #include <new>
 
+#include "runtime/deliveries.h"
 #include "runtime/jniutils.h"
+#include "runtime/uithread.h"
 
 namespace Java { namespace Arvel {
 
@@ -25,6 +28,13 @@ int destroyedSignalIndex()
     static const int index = QObject::staticMetaObject.indexOfSignal("destroyed(QObject*)");
     return index;
 }
+
+// The handlers connected to each sender's destroyed(), in the order of their connections.
+QHash<const QObject*, QVector<SlotCallback*>>& destroyedWatchers()
+{
+    static QHash<const QObject*, QVector<SlotCallback*>> watchers;
+    return watchers;
+}
 }
 
 SlotCallback::SlotCallback(JNIEnv* env, jobject peer, QObject* parent, const int& signalId)
@@ -38,17 +48,81 @@ SlotCallback::SlotCallback(JNIEnv* env, jobject peer, QObject* parent, const int
     if (!peerMethod) throw std::bad_alloc();   // the member lets go of the reference
 }
 
-SlotCallback::~SlotCallback() = default;
+SlotCallback::~SlotCallback()
+{
+    auto& watchers = destroyedWatchers();
+    for (const QObject* sender : destroyedSenders) {
+        auto it = watchers.find(sender);
+        if (it == watchers.end()) continue;
+        it->removeAll(this);
+        if (it->isEmpty()) watchers.erase(it);
+    }
+}
+
+std::vector<SlotCallback::Running>& SlotCallback::running()
+{
+    static std::vector<Running> calls;
+    return calls;
+}
+
+// The sender's code goes on after the slot returns: it and the handler stay busy until the
+// delivery or native frame in which the signal was emitted closes.
+void SlotCallback::markRunning()
+{
+    for (const Running& call : running())
+        Deliveries::signalled(call.handler->sender(), call.handler, call.level);
+}
+
+void SlotCallback::watchDestroyed(const QObject* sender, SlotCallback* handler)
+{
+    QVector<SlotCallback*>& handlers = destroyedWatchers()[sender];
+    if (handlers.contains(handler)) return;
+    handlers.append(handler);
+    if (!handler->destroyedSenders.contains(sender)) handler->destroyedSenders.append(sender);
+}
+
+void SlotCallback::announceDestroyed(QObject* sender)
+{
+    auto& watchers = destroyedWatchers();
+    const auto it = watchers.constFind(sender);
+    if (it == watchers.constEnd()) return;
+    const QVector<SlotCallback*> handlers = *it;   // a callback may connect or delete handlers
+    for (SlotCallback* handler : handlers) {
+        if (!destroyedWatchers().value(sender).contains(handler)) continue;   // gone meanwhile
+        // A connection Java dropped meanwhile is not there to disconnect: nothing to tell.
+        if (!QObject::disconnect(sender, SIGNAL(destroyed(QObject*)), handler, nullptr)) continue;
+        guarded([&] { if (handler->mayCallFor(sender, true)) handler->tellJava(0, 0, 0, 0, 0, nullptr); });
+    }
+}
 
 // Java hears about an object for as long as it lives, and last of all its own destroyed();
 // nothing afterwards, when its handle names nothing any more.
 bool SlotCallback::mayCall() const
 {
     if (!parentHandle) return false;
+    // The usual case without a lock: the served object lives and nothing waits retired.
+    if (!HandleTable::anyRetired() && servesLiveObject()) return true;
+    const QObject* from = sender();
+    return mayCallFor(from, from && senderSignalIndex() == destroyedSignalIndex());
+}
+
+bool SlotCallback::servesLiveObject() const
+{
     QObject* served = parent();
     const HandleTable::Entry* e = HandleTable::entryOf(parentHandle, HandleTable::kindOf<QObject>());
-    if (served && e && e->pointer == served) return true;
-    return served && sender() == served && senderSignalIndex() == destroyedSignalIndex();
+    return served && e && e->pointer == served;
+}
+
+// Nor does Java hear anything of a sender that Java deleted while Qt still runs inside it,
+// nor from a handler that went with such an object, but for that sender's own destroyed().
+bool SlotCallback::mayCallFor(const QObject* from, bool destroyedSignal) const
+{
+    if (!parentHandle) return false;
+    if (HandleTable::anyRetired()
+        && ((!destroyedSignal && handles::table().isRetired(from)) || handles::table().isRetired(this)))
+        return false;
+    if (servesLiveObject()) return true;
+    return parent() && destroyedSignal && from == parent();
 }
 
 void SlotCallback::reparented() { parentHandle = handles::of(parent()); }
@@ -56,8 +130,22 @@ void SlotCallback::reparented() { parentHandle = handles::of(parent()); }
 bool SlotCallback::callJava(const int& value1, const int& value2, const int& value3,
                             const int& value4, const int& value5, jstring text)
 {
+    if (!jniUtils() || !mayCall()) return false;
+    if (!uithread::onUiThread()) return tellJava(value1, value2, value3, value4, value5, text);
+    // Known while Java runs, for a delete inside it (markRunning); asking Qt for the sender
+    // costs a lock, so it is asked only then.
+    struct Call {
+        explicit Call(SlotCallback* handler) { running().push_back({handler, Deliveries::level()}); }
+        ~Call() { running().pop_back(); }
+    } call(this);
+    return tellJava(value1, value2, value3, value4, value5, text);
+}
+
+bool SlotCallback::tellJava(const int& value1, const int& value2, const int& value3,
+                            const int& value4, const int& value5, jstring text)
+{
     JniUtils* utils = jniUtils();   // never kept: the application may be gone
-    if (!utils || !mayCall()) return false;
+    if (!utils) return false;
     if (!peer) return utils->eventProcess(parentHandle, signalId, value1, value2, value3, value4, value5, text);
     return utils->eventProcess(peer.get(), peerMethod, parentHandle, signalId, value1, value2, value3,
                                value4, value5, text);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QUrl>
+#include <QVector>
+#include <vector>
 
 #include "runtime/handles.h"
 #include "runtime/jniguards.h"
@@ -34,6 +36,16 @@ public:
     // After a new parent: Java hears the handler's signals under that parent's handle.
     void reparented();
 
+    // The handler was connected to the sender's destroyed(). A sender that Java deleted
+    // while Qt still runs inside it tells its handlers now (announceDestroyed), as its
+    // destruction would; their connections go, so that the destruction itself tells nobody.
+    static void watchDestroyed(const QObject* sender, SlotCallback* handler);
+    static void announceDestroyed(QObject* sender);
+
+    // The handlers whose calls into Java run now tell the deliveries their senders: what Java
+    // deletes inside one of them may still be running Qt code.
+    static void markRunning();
+
 public slots:
     void widgetSignal();
     void widgetSignal(int aInt);
@@ -54,7 +66,16 @@ public slots:
     void widgetSignal(const QModelIndex& index);
 
 private:
+    struct Running {
+        SlotCallback* handler;
+        int level;
+    };
+    static std::vector<Running>& running();
     bool mayCall() const;
+    bool mayCallFor(const QObject* from, bool destroyedSignal) const;
+    bool servesLiveObject() const;
+    bool tellJava(const int& value1, const int& value2, const int& value3, const int& value4,
+                  const int& value5, jstring text);
     void send(const int& value1, const int& value2 = 0, const int& value3 = 0,
               const int& value4 = 0, const int& value5 = 0) noexcept;
     void sendText(const QString& text) noexcept;
@@ -66,6 +87,7 @@ private:
     // Taken at construction: Java hears the parent's destroyed() with the parent's own handle,
     // although the handle table has dropped the parent by the time that signal reaches here.
     jint parentHandle = 0;
+    QVector<const QObject*> destroyedSenders;   // where watchDestroyed recorded this handler
 };
 
 }} // namespace Java::Arvel

@@ -38,6 +38,7 @@ template<class F> bool graphicsGuard(JNIEnv* env, Callers callers, F&& body) noe
         throwGraphicsException(env, 5, uithread::noApplication() ? "No application" : "Not the UI thread");
         return false;
     }
+    Deliveries::Frame frame;   // after the thread check: it is the UI thread's
     try {
         body();
         return true;

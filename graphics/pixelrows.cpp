@@ -161,6 +161,28 @@ AVX2 void premultipliedToRecordAvx2(const QRgb* in, uchar* out, int count)
     std::memcpy(out + 4 * i, restOut, size_t(count - i) * 4);
 }
 
+// unpremultipliedValid8's values as straight pixels, built in QRgb order: each channel taken
+// into its own lane by one shuffle, the alpha kept where it is.
+AVX2 inline __m256i straightValid8(__m256i pixels)
+{
+    const __m256 a = _mm256_cvtepi32_ps(_mm256_srli_epi32(pixels, 24));
+    __m256 inverse = _mm256_rcp_ps(a);
+    inverse = _mm256_sub_ps(_mm256_add_ps(inverse, inverse), _mm256_mul_ps(inverse, _mm256_mul_ps(inverse, a)));
+    inverse = _mm256_mul_ps(inverse, _mm256_set1_ps(255.0f));
+    const __m256i redLane = _mm256_setr_epi8(2, -1, -1, -1, 6, -1, -1, -1, 10, -1, -1, -1, 14, -1, -1, -1,
+                                             2, -1, -1, -1, 6, -1, -1, -1, 10, -1, -1, -1, 14, -1, -1, -1);
+    const __m256i greenLane = _mm256_setr_epi8(1, -1, -1, -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1,
+                                               1, -1, -1, -1, 5, -1, -1, -1, 9, -1, -1, -1, 13, -1, -1, -1);
+    const __m256i red = scaled(_mm256_shuffle_epi8(pixels, redLane), inverse);
+    const __m256i green = scaled(_mm256_shuffle_epi8(pixels, greenLane), inverse);
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    // alpha 0 makes NaN products (0x80000000): shifted out of red and green, masked off blue
+    const __m256i blue = _mm256_and_si256(scaled(_mm256_and_si256(pixels, byte), inverse), byte);
+    return _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(pixels, _mm256_set1_epi32(int(0xFF000000u))),
+                                           _mm256_slli_epi32(red, 16)),
+                           _mm256_or_si256(_mm256_slli_epi32(green, 8), blue));
+}
+
 // The same values as straight pixels: the record's bytes back in QRgb order.
 AVX2 void premultipliedToStraightAvx2(const QRgb* in, QRgb* out, int count)
 {
@@ -176,7 +198,7 @@ AVX2 void premultipliedToStraightAvx2(const QRgb* in, QRgb* out, int count)
         else if (_mm256_testz_si256(p, alphaBits))     // all transparent: nothing
             straight = _mm256_setzero_si256();
         else
-            straight = _mm256_shuffle_epi8(premultipliedAsMeant(p) ? unpremultipliedValid8(p) : unpremultiplied8(p), reverse);
+            straight = premultipliedAsMeant(p) ? straightValid8(p) : _mm256_shuffle_epi8(unpremultiplied8(p), reverse);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), straight);
     }
     if (i == count) return;
@@ -242,6 +264,12 @@ void premultiply(const QRgb* in, QRgb* out, int count)
 {
     if (hasAvx2) return premultiplyAvx2(in, out, count);
     for (int i = 0; i < count; ++i) out[i] = qPremultiply(in[i]);
+}
+
+PIXEL_ROW void rgb32ToRgb16(const QRgb* in, quint16* out, int count)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = quint16(((in[i] >> 8) & 0xF800) | ((in[i] >> 5) & 0x07E0) | ((in[i] >> 3) & 0x001F));
 }
 
 PIXEL_ROW void withBits(const quint32* in, quint32* out, int count, quint32 bits)

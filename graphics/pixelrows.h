@@ -29,6 +29,8 @@ void straightToRecord(const QRgb* in, uchar* out, uchar* alphaOut, int count);
 // unpremultipliesAsQt(), which compares it with Qt's own conversion of every value once.
 bool unpremultipliesAsQt();
 void premultipliedToRecord(const QRgb* in, uchar* out, uchar* alphaOut, int count);
+// Opaque 32-bit pixels to RGB16 (5-6-5, each channel's high bits), as Qt converts them.
+void rgb32ToRgb16(const QRgb* in, quint16* out, int count);
 // Premultiplied pixels to straight ARGB32, with the values of Qt's conversion.
 void premultipliedToStraight(const QRgb* in, QRgb* out, int count);
 // The alpha byte of each pixel.

@@ -349,6 +349,14 @@ void Pixmap::getRgb(short* data, int offset, int scanlength, int x, int y, int w
                                 : format == EFormatARGB4444Premultiplied ? QImage::Format_ARGB4444_Premultiplied
                                 : format == EFormatRGB555 ? QImage::Format_RGB555
                                 : QImage::Format_RGB16;
+    if (img.format() == QImage::Format_RGB32 && wanted == QImage::Format_RGB16) {
+        // the common case in one pass, with the values of Qt's conversion
+        writeRows(inside, data, offset, scanlength, x, y, width, height, [&](int row, int left, int count, short* out) {
+            rows::rgb32ToRgb16(reinterpret_cast<const QRgb*>(img.constScanLine(row)) + left,
+                               reinterpret_cast<quint16*>(out), count);
+        });
+        return;
+    }
     QPoint origin;
     if (!inside.isEmpty() && img.format() != wanted)
         img = converted(img, inside, wanted, origin, "format convertion to 16bpp failed");

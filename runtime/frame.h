@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "runtime/deliveries.h"
 #include "runtime/handles.h"
 #include "runtime/jniutils.h"
 #include "runtime/uithread.h"
@@ -57,6 +58,7 @@ template<class F> bool toolkitGuard(JNIEnv* env, int singleCode, Callers callers
         if (detail::reportsRefusal(callers)) uithread::refuseToolkitCall(env);
         return false;
     }
+    Deliveries::Frame frame;   // after the thread check: it is the UI thread's
     try {
         body();
         return true;

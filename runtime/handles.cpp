@@ -1,7 +1,9 @@
 #include "runtime/handles.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <mutex>
 #include <thread>
@@ -10,9 +12,8 @@
 namespace Java { namespace Arvel {
 
 namespace {
-// A freed slot is reused only once this many others are free, so a stale id stays
-// unknown for a long time (slots come back in FIFO order, each with a new generation).
-constexpr size_t ReuseThreshold = 4096;
+// Slots come back in FIFO order, each with a new generation, and only while more than the
+// reserve are free (HandleTable::Reserve).
 constexpr uint32_t GenerationLimit = 1u << (32 - 1 - HandleTable::SlotBits);
 
 // Writers are the UI thread, and a thread that destroys a registered QObject of its own: an
@@ -139,6 +140,9 @@ struct HandleTable::Private {
     SlotQueue freeSlots;
     uint32_t nextSlot = 1;             // slot 0 is never used, so no id is 0
     int live = 0;
+    // Retired objects by address; an entry whose object has gone no longer counts (the
+    // address may hold a new object by then).
+    mutable QHash<const QObject*, QPointer<QObject>> retired;
 };
 
 using Guard = std::lock_guard<SpinLock>;
@@ -151,6 +155,8 @@ HandleTable& HandleTable::instance()
 
 HandleTable::Entry HandleTable::entries[HandleTable::SlotCount];
 std::atomic<jint> HandleTable::recentIds[HandleTable::RecentCount] = {};
+std::atomic<int> HandleTable::retiredCount{0};
+const QObject* HandleTable::firstConverted = nullptr;
 
 HandleTable::HandleTable() : d(new Private) {}
 
@@ -159,12 +165,9 @@ jint HandleTable::allocate(void* pointer, Kind kind, bool owned, size_t cell)
 {
     if (uintptr_t(kind) & ~KindBits) throw std::bad_alloc();   // no room in the key; not on x86-64 Linux
     uint32_t slot;
-    if (d->freeSlots.size() > ReuseThreshold || d->nextSlot > SlotMask) {
-        if (d->freeSlots.empty()) throw std::bad_alloc();
-        slot = d->freeSlots.pop();
-    } else {
-        slot = d->nextSlot++;
-    }
+    if (uint32_t(d->live) >= Capacity) throw std::bad_alloc();   // full: only the reserve is left
+    if (d->freeSlots.size() > Reserve) slot = d->freeSlots.pop();
+    else slot = d->nextSlot++;   // below capacity, fewer free than the reserve: slots remain
     Entry& e = entries[slot];
     e.owned = owned;
     e.dependent = 0;
@@ -235,6 +238,7 @@ jint HandleTable::add(void* pointer, Kind kind, bool owned)
 
 jint HandleTable::addObjectLocked(QObject* object, bool owned)
 {
+    if (retiredCount.load(std::memory_order_relaxed) && isRetiredLocked(object)) return 0;
     const size_t cell = d->byAddress.search(object);
     const jint known = d->byAddress.at(cell).id;
     if (known) {
@@ -263,6 +267,7 @@ jint HandleTable::addPaintDevice(QWidget* widget)
     if (!widget) return 0;
     Guard guard(d->lock);
     const jint owner = addObjectLocked(widget, false);
+    if (!owner) return 0;
     Entry& e = const_cast<Entry&>(*find(owner));
     if (!e.dependent)
         e.dependent = allocate(static_cast<QPaintDevice*>(widget), kindOf<QPaintDevice>(), false);
@@ -284,6 +289,53 @@ void HandleTable::removeAddress(const void* pointer)
     if (id) release(uint32_t(id) & SlotMask, cell);
 }
 
+void HandleTable::retire(QObject* object)
+{
+    if (!object) return;
+    Guard guard(d->lock);
+    const size_t cell = d->byAddress.search(object);
+    const jint id = d->byAddress.at(cell).id;
+    if (id) release(uint32_t(id) & SlotMask, cell);
+    // What has gone leaves the set before it doubles: entries last only while their objects live.
+    const int size = d->retired.size();
+    if (size >= 64 && (size & (size - 1)) == 0) purgeRetiredLocked();
+    d->retired.insert(object, QPointer<QObject>(object));
+    retiredCount.store(d->retired.size(), std::memory_order_relaxed);
+}
+
+void HandleTable::purgeRetiredLocked()
+{
+    for (auto it = d->retired.begin(); it != d->retired.end();) {
+        if (it.value().isNull()) it = d->retired.erase(it);
+        else ++it;
+    }
+    retiredCount.store(d->retired.size(), std::memory_order_relaxed);
+}
+
+void HandleTable::purgeRetired()
+{
+    if (!anyRetired()) return;
+    Guard guard(d->lock);
+    purgeRetiredLocked();
+}
+
+bool HandleTable::isRetiredLocked(const QObject* object) const
+{
+    const auto it = d->retired.find(object);
+    if (it == d->retired.end()) return false;
+    if (!it.value().isNull()) return true;
+    d->retired.erase(it);
+    retiredCount.store(d->retired.size(), std::memory_order_relaxed);
+    return false;
+}
+
+bool HandleTable::isRetired(const QObject* object) const
+{
+    if (!object || !anyRetired()) return false;
+    Guard guard(d->lock);
+    return isRetiredLocked(object);
+}
+
 jint HandleTable::lookup(const void* pointer) const
 {
     if (!pointer) return 0;
@@ -300,7 +352,7 @@ int HandleTable::liveCount() const
 int HandleTable::room() const
 {
     Guard guard(d->lock);
-    return int(d->freeSlots.size() + (SlotMask + 1 - d->nextSlot));
+    return int(Capacity) - d->live;   // the reserve's slots are never handed out
 }
 
 int HandleTable::slotCount() const

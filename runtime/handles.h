@@ -27,6 +27,12 @@ public:
     static constexpr int SlotBits = 22;
     static constexpr uint32_t SlotMask = (1u << SlotBits) - 1;
     static constexpr uint32_t SlotCount = 1u << SlotBits;
+    // Free slots that are never handed out: a freed slot comes back only after more than this
+    // many others were freed, so its generation (9 bits) advances at most once per Reserve + 1
+    // releases, and a stale id can name a new object only after 512 * (Reserve + 1), some 33
+    // million, releases, a full table included. The price: 1.6% of the slots.
+    static constexpr uint32_t Reserve = 1u << 16;
+    static constexpr uint32_t Capacity = SlotCount - 1 - Reserve;   // live entries at most
 
     struct Entry {
         // keyOf(kind, generation) while in use, 0 when free; written last when an entry is
@@ -91,6 +97,17 @@ public:
     void removeAddress(const void* pointer);
     jint lookup(const void* pointer) const;
 
+    // An object that Java deleted while Qt still runs inside it: it leaves the table now and is
+    // never registered again, although it lives on until Qt's stack has left it.
+    void retire(QObject* object);
+    bool isRetired(const QObject* object) const;
+    void purgeRetired();   // forgets the retired objects that have gone since
+    static bool anyRetired() { return retiredCount.load(std::memory_order_relaxed) > 0; }
+
+    // The first QObject that the running native converted: it is inside that object's methods
+    // while it calls Qt (runtime/deliveries.h resets it for each native frame).
+    static const QObject* firstConverted;
+
     int liveCount() const;     // entries in use (for tests and leak checks)
     int slotCount() const;     // slots ever made (the table's size)
     int room() const;          // how many more entries fit: what bounds a count of new objects
@@ -106,6 +123,8 @@ private:
     void release(uint32_t slot);
     void release(uint32_t slot, size_t cell);
     void removeLocked(jint handle);
+    bool isRetiredLocked(const QObject* object) const;
+    void purgeRetiredLocked();
     struct Private;
     Private* d;
     // One table per process: its entries are one static array, reserved address space that
@@ -114,6 +133,7 @@ private:
     static constexpr int RecentCount = 1024;
     static size_t recentSlot(const void* pointer) { return (uintptr_t(pointer) >> 4) & (RecentCount - 1); }
     static std::atomic<jint> recentIds[RecentCount];
+    static std::atomic<int> retiredCount;
 };
 
 struct HandleError {};          // a handle that names no live object of the wanted kind
@@ -127,7 +147,10 @@ template<class T> T* find(jint handle)
 {
     if constexpr (std::is_base_of_v<QObject, T>) {
         const HandleTable::Entry* e = HandleTable::entryOf(handle, HandleTable::kindOf<QObject>());
-        return e ? qobject_cast<T*>(static_cast<QObject*>(e->pointer)) : nullptr;
+        if (!e) return nullptr;
+        QObject* object = static_cast<QObject*>(e->pointer);
+        if (!HandleTable::firstConverted) HandleTable::firstConverted = object;
+        return qobject_cast<T*>(object);
     } else {
         const HandleTable::Entry* e = HandleTable::entryOf(handle, HandleTable::kindOf<T>());
         return e ? static_cast<T*>(e->pointer) : nullptr;

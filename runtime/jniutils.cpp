@@ -7,6 +7,7 @@
 #include <QSize>
 #include <new>
 
+#include "runtime/deliveries.h"
 #include "runtime/execstack.h"
 #include "runtime/nuvapplication.h"
 #include "runtime/uithread.h"
@@ -185,7 +186,9 @@ bool JniUtils::eventProcess(jobject receiver, jmethodID method, const int& a, co
     JavaCallbackCounter counter(callbackCount);
     NuvApplication* app = NuvApplication::instance();
     const int time = app ? app->eventTime() : 0;
+    const QObject* frameObject = Deliveries::enteringJava();
     const jboolean result = env->CallBooleanMethod(receiver, method, a, b, time, c, d, e, f, g, text);
+    Deliveries::leftJava(frameObject);
     if (env->ExceptionCheck() && !execStack->isEmpty()) {
         // End the innermost modal loop once; the exception stays pending for Java.
         ExecExceptionHandler* top = execStack->last();
@@ -200,7 +203,9 @@ bool JniUtils::eventProcess(jobject receiver, jmethodID method, const int& a, co
 bool JniUtils::eventProcess(const QObject* object, const int& type, const int& v1, const int& v2,
                             const int& v3, const int& v4, const int& v5, jstring text)
 {
-    return eventProcess(handles::of(object), type, v1, v2, v3, v4, v5, text);
+    // An object that Java deleted already has no handle: Java hears nothing more of it.
+    const jint handle = handles::of(object);
+    return handle && eventProcess(handle, type, v1, v2, v3, v4, v5, text);
 }
 
 bool JniUtils::eventProcess(jint handle, const int& type, const int& v1, const int& v2,

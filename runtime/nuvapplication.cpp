@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "runtime/deliveries.h"
 #include "runtime/jniutils.h"
 #include "runtime/nuvfontcache.h"
 #include "runtime/nuvlog.h"
@@ -13,19 +14,6 @@
 #include "runtime/x11.h"
 
 namespace Java { namespace Arvel {
-
-namespace {
-
-// Pops the receiver stack on every way out of notify.
-struct ReceiverScope {
-    QStack<QPointer<QObject>>* stack;
-    ReceiverScope(QStack<QPointer<QObject>>* stack, QObject* receiver) : stack(stack)
-    {
-        if (stack) stack->push(QPointer<QObject>(receiver));
-    }
-    ~ReceiverScope() { if (stack) stack->pop(); }
-};
-}
 
 NuvApplication::NuvApplication(int& argc, char** argv, JNIEnv* env, jobject display, int)
     : QApplication(argc, argv)
@@ -51,6 +39,9 @@ NuvApplication::NuvApplication(int& argc, char** argv, JNIEnv* env, jobject disp
 NuvApplication::~NuvApplication()
 {
     shuttingDown = true;
+    // Objects that Java deleted inside a delivery go before anything else: no delivery runs
+    // while the application goes.
+    Deliveries::deletePending();
     // A widget cannot be destroyed once its application is gone (and Qt 5 destroys only the
     // native windows), so the windows that Java still holds go first, while their destroyed()
     // signals can still reach Java.
@@ -86,33 +77,39 @@ int NuvApplication::eventTime() const
 
 bool NuvApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Qt's own threads deliver through here too; what the library tracks is the UI thread's.
+    if (!uithread::onUiThread()) return deliver(receiver, event);
     const QEvent::Type type = event->type();
-    ReceiverScope scope(type == QEvent::DeferredDelete ? nullptr : &receiverStack, receiver);
-    bool result = false;
+    if (type == QEvent::DeferredDelete) {
+        Deliveries::Dying dying(receiver);
+        return deliver(receiver, event);
+    }
+    Deliveries::Event delivery(receiver);
+    if ((type != QEvent::Paint && type != QEvent::Resize && type != QEvent::Move) || !receiver->isWidgetType())
+        return deliver(receiver, event);
+    // The delivery may have deleted the receiver: only the guarded pointer is trusted.
+    // Qt 5 also delivers these to each top-level's QWindow; Java knows only widgets.
+    QPointer<QObject> alive(receiver);
+    const bool result = deliver(receiver, event);
     try {
-        result = QApplication::notify(receiver, event);
-        // The delivery may have deleted the receiver: only the guarded entry is trusted.
-        // Qt 5 also delivers these to each top-level's QWindow; Java knows only widgets.
-        if ((type == QEvent::Paint || type == QEvent::Resize || type == QEvent::Move)
-            && utils && receiverStack.top() && receiver->isWidgetType()) {
-            if (type == QEvent::Paint) {
-                const QPaintEvent* paint = static_cast<const QPaintEvent*>(event);
-                const QRect r = paint->rect();
-                handles::Transient region(const_cast<QRegion*>(&paint->region()));
-                utils->eventProcess(receiver, QNUVEVENT_WIDGETPAINTED, r.left(), r.top(),
-                                    r.right() - r.left() + 1, r.bottom() - r.top() + 1,
-                                    region.handle(), nullptr);
-                // A context that Java left bound must end before Qt finishes the paint: the
-                // backing store it paints on may be gone by the time anything else ends it.
-                if (receiverStack.top() && afterPaintHook) afterPaintHook(static_cast<QWidget*>(receiver));
-            } else if (type == QEvent::Resize) {
-                const QResizeEvent* resize = static_cast<const QResizeEvent*>(event);
-                utils->eventProcess(receiver, QNUVEVENT_WIDGETRESIZED, resize->oldSize().width(),
-                                    resize->oldSize().height(), resize->size().width(),
-                                    resize->size().height(), 0, nullptr);
-            } else {
-                utils->eventProcess(receiver, QNUVEVENT_WIDGETMOVED, 0, 0, 0, 0, 0, nullptr);
-            }
+        if (!utils || !alive) return result;
+        if (type == QEvent::Paint) {
+            const QPaintEvent* paint = static_cast<const QPaintEvent*>(event);
+            const QRect r = paint->rect();
+            handles::Transient region(const_cast<QRegion*>(&paint->region()));
+            utils->eventProcess(receiver, QNUVEVENT_WIDGETPAINTED, r.left(), r.top(),
+                                r.right() - r.left() + 1, r.bottom() - r.top() + 1,
+                                region.handle(), nullptr);
+            // A context that Java left bound must end before Qt finishes the paint: the
+            // backing store it paints on may be gone by the time anything else ends it.
+            if (alive && afterPaintHook) afterPaintHook(static_cast<QWidget*>(receiver));
+        } else if (type == QEvent::Resize) {
+            const QResizeEvent* resize = static_cast<const QResizeEvent*>(event);
+            utils->eventProcess(receiver, QNUVEVENT_WIDGETRESIZED, resize->oldSize().width(),
+                                resize->oldSize().height(), resize->size().width(),
+                                resize->size().height(), 0, nullptr);
+        } else {
+            utils->eventProcess(receiver, QNUVEVENT_WIDGETMOVED, 0, 0, 0, 0, 0, nullptr);
         }
     } catch (const std::exception& e) {
         // Nothing may unwind through Qt's event delivery.
@@ -122,6 +119,20 @@ bool NuvApplication::notify(QObject* receiver, QEvent* event)
     }
     return result;
 }
+
+bool NuvApplication::deliver(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        NuvDataLog::LogData("notify: %s", e.what(), NuvLogType(9));
+    } catch (...) {
+        NuvDataLog::LogData("notify: %s", "unknown exception", NuvLogType(9));
+    }
+    return false;
+}
+
+bool NuvApplication::receiving() const { return Deliveries::receiving(); }
 
 void NuvApplication::addDeferredEvent(QObject* receiver, QEvent* event)
 {
@@ -141,17 +152,7 @@ void NuvApplication::postDeferredEvents()
 
 bool NuvApplication::safeToDelete(QObject* object) const
 {
-    for (const QPointer<QObject>& p : receiverStack) {
-        QObject* receiver = p.data();
-        if (!receiver) continue;
-        if (isSameOrChild(receiver, object)) return false;
-        // Input reaches a top-level's QWindow before the widget inside it.
-        if (QWindow* window = qobject_cast<QWindow*>(receiver)) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->windowHandle() == window && isSameOrChild(w, object)) return false;
-        }
-    }
-    return true;
+    return !Deliveries::involves(object);
 }
 
 bool NuvApplication::isSameOrChild(const QObject* object, const QObject* ancestor)

@@ -48,12 +48,14 @@ public:
     static NuvApplication* instance() { return current; }
 
     bool notify(QObject* receiver, QEvent* event) override;
+    // Qt's own delivery; nothing thrown in it unwinds through Qt.
+    bool deliver(QObject* receiver, QEvent* event);
     int eventTime() const;
     void addDeferredEvent(QObject* receiver, QEvent* event);
     void postDeferredEvents();
     bool safeToDelete(QObject* object) const;
     static bool isSameOrChild(const QObject* object, const QObject* ancestor);
-    bool receiving() const { return !receiverStack.isEmpty(); }
+    bool receiving() const;
     int deferredEventCount() const { return deferredEvents.size(); }
 
     // Work that must run when the application goes (by QObject_delete or deleteLater), after
@@ -75,7 +77,6 @@ private:
     QElapsedTimer startTime;   // monotonic: event times never jump back
     JniUtils* utils = nullptr;
     NuvFontCache* fonts = nullptr;
-    QStack<QPointer<QObject>> receiverStack;
     QVector<NuvDeferredQEvent*> deferredEvents;
     QVector<void (*)()> teardownSteps;
     bool shuttingDown = false;

@@ -8,9 +8,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-# OpenJFX, only for the benchmarks that compare with it
-dpkg-query -W -f='${Status}' openjfx 2>/dev/null | grep -q 'install ok installed' \
-  || { apt-get update -qq; DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends openjfx; }
 build=${ARVEL_BUILD_DIR:-build-bench}
 mkdir -p "$build"
 ARVEL_BUILD_DIR=$build ARVEL_BUILD_TYPE=Release tools/build.sh >"$build/run-bench-build.log" 2>&1 \

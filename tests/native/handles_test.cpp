@@ -57,6 +57,32 @@ TEST(Handles, StaleHandlesStayUnknownAcrossManyReuses)
     }
 }
 
+TEST(Handles, AFullTableRefusesMoreAndHandsOutNoIdAgainForFarMoreThanTheGenerationsCount)
+{
+    const HandleTable::Kind kind = HandleTable::kindOf<Value>();
+    const int room = int(HandleTable::Capacity) - handles::table().liveCount();
+    std::vector<char> block(size_t(room) + 1);   // a distinct address for every entry
+    std::vector<jint> ids(static_cast<size_t>(room));
+    for (int i = 0; i < room; ++i) ids[size_t(i)] = handles::table().add(&block[size_t(i)], kind, true);
+    EXPECT_EQ(int(HandleTable::Capacity), handles::table().liveCount());
+    EXPECT_THROW(handles::table().add(&block[size_t(room)], kind, true), std::bad_alloc) << "full";
+
+    // One entry freed and made again and again: 9 bits of generation count 512 reuses of one
+    // slot, but the free slots take turns, so not one id comes back in 512 times as many.
+    const jint first = ids[0];
+    handles::table().remove(first);
+    std::set<jint> seen{first};
+    Value v;
+    for (int i = 0; i < 512 * 512; ++i) {
+        const jint h = handles::table().add(&v, kind, true);
+        if (!seen.insert(h).second) { ADD_FAILURE() << "id " << h << " handed out again at reuse " << i; break; }
+        if (handles::find<Value>(first)) { ADD_FAILURE() << "the first stale id names a new value"; break; }
+        handles::table().remove(h);
+    }
+    EXPECT_EQ(int(HandleTable::Capacity) - 1, handles::table().liveCount());
+    for (size_t i = 1; i < ids.size(); ++i) handles::table().remove(ids[i]);
+}
+
 TEST(Handles, QObjectsLeaveTheTableWhenDestroyedAndCastsAreChecked)
 {
     QObject* parent = new QObject;
@@ -119,10 +145,12 @@ TEST(Handles, ATransientDoesNotNameItsObjectByAStaleEntryOfAnotherKind)
 
 TEST(Handles, IdsStayPositiveWhenTheGenerationsWrap)
 {
-    // every slot is reused more often than its generation counter can count
+    // every slot is reused more often than its generation counter can count (each comes back
+    // once per Reserve + 1 releases)
     Value v;
     jint previous = 0;
-    for (int i = 0; i < 2500000; ++i) {
+    const int cycles = int(HandleTable::Reserve + 1) * 600;
+    for (int i = 0; i < cycles; ++i) {
         const jint h = handles::of(&v);
         if (h <= 0 || h == previous) { ADD_FAILURE() << "cycle " << i << ": id " << h; break; }
         previous = h;
@@ -133,6 +161,7 @@ TEST(Handles, IdsStayPositiveWhenTheGenerationsWrap)
 TEST(Handles, AMillionQObjectCyclesDoNotGrowTheTable)
 {
     const int before = handles::table().liveCount();
+    const int slotsBefore = std::max(handles::table().slotCount(), int(HandleTable::Reserve));
     for (int i = 0; i < 1000000; ++i) {
         QObject* o = new QObject;
         EXPECT_GT(handles::adopt(o), 0);
@@ -146,19 +175,20 @@ TEST(Handles, AMillionQObjectCyclesDoNotGrowTheTable)
         EXPECT_EQ(nullptr, handles::find<QPaintDevice>(device)) << "the paint device goes with its widget";
     }
     EXPECT_EQ(before, handles::table().liveCount());
-    EXPECT_LT(handles::table().slotCount(), 20000);
+    EXPECT_LT(handles::table().slotCount(), slotsBefore + 20000) << "the reserve, and no more";
 }
 
 TEST(Handles, AMillionCyclesDoNotGrowTheTable)
 {
     const int before = handles::table().liveCount();
+    const int slotsBefore = std::max(handles::table().slotCount(), int(HandleTable::Reserve));
     for (int i = 0; i < 1000000; ++i) {
         Value* v = new Value;
         const jint h = handles::adopt(v);
         delete handles::take<Value>(h);
     }
     EXPECT_EQ(before, handles::table().liveCount());
-    EXPECT_LT(handles::table().slotCount(), 20000);
+    EXPECT_LT(handles::table().slotCount(), slotsBefore + 20000) << "the reserve, and no more";
 }
 
 // handles::of answers known addresses from a lock-free cache: it must give what the table

@@ -222,3 +222,20 @@ TEST(PixelRows, PremultipliedToStraightReadsAsQtsConversion)
         }
     }
 }
+
+// The short[] read-back of an opaque image as RGB16: Qt's conversion for every 24-bit colour.
+TEST(PixelRows, Rgb32ToRgb16AsQtsConversionOfEveryColour)
+{
+    QImage all(4096, 4096, QImage::Format_RGB32);
+    ASSERT_FALSE(all.isNull());
+    for (int y = 0; y < 4096; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(all.scanLine(y));
+        for (int x = 0; x < 4096; ++x) line[x] = 0xFF000000u | uint(y * 4096 + x);
+    }
+    const QImage want = all.convertToFormat(QImage::Format_RGB16);
+    std::vector<quint16> got(4096);
+    for (int y = 0; y < 4096; ++y) {
+        rows::rgb32ToRgb16(reinterpret_cast<const QRgb*>(all.constScanLine(y)), got.data(), 4096);
+        ASSERT_EQ(0, std::memcmp(got.data(), want.constScanLine(y), 4096 * 2)) << "row " << y;
+    }
+}

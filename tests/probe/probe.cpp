@@ -24,6 +24,7 @@ using namespace Java::Arvel;
 
 namespace {
 int timeoutCount = 0;
+QVector<QPointer<QObject>> watchedObjects;
 
 class Recorder : public QObject
 {
@@ -92,6 +93,17 @@ JNIEXPORT jboolean PROBE(safeToDelete)(JNIEnv* env, jclass, jint object)
 
 JNIEXPORT jboolean PROBE(isAlive)(JNIEnv*, jclass, jint object)
 { return handles::find<QObject>(object) != nullptr; }
+
+JNIEXPORT jint PROBE(watch)(JNIEnv* env, jclass, jint object)
+{
+    return toolkit(env, [&] {
+        watchedObjects.append(QPointer<QObject>(handles::get<QObject>(object)));
+        return jint(watchedObjects.size() - 1);
+    });
+}
+
+JNIEXPORT jboolean PROBE(watched)(JNIEnv*, jclass, jint id)
+{ return id >= 0 && id < watchedObjects.size() && !watchedObjects[id].isNull(); }
 
 JNIEXPORT void PROBE(countTimeouts)(JNIEnv* env, jclass, jint timer)
 {

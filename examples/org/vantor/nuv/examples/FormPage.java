@@ -19,6 +19,7 @@ final class FormPage implements Page {
     static final int TOP_INDEX = 2;
     // signal identifiers of the page's handlers
     static final int SIGNAL_TEXT = 5101, SIGNAL_SCROLL = 5102, SIGNAL_CLICK = 5103;
+    static final int SIGNAL_DISPOSABLE_TEXT = 5104, SIGNAL_DISPOSABLE_GONE = 5105;
     static final int MAX_SIZE = 16777215;
 
     /** A frame in the layout whose widgets share its width by weight. */
@@ -42,6 +43,9 @@ final class FormPage implements Page {
     private int width, clicks;
     private boolean scrolled;
     private String typed = "";
+    // a line edit whose modify listener disposes it, and what the page saw of that
+    private int disposable, disposedNote;
+    private String disposal = "not yet";
 
     @Override
     public String build(int app, int parent) {
@@ -145,6 +149,18 @@ final class FormPage implements Page {
         OS.QLineEdit_setText(lineEdit, "2026");
         OS.QLayout_addWidget(layout, lineEdit);
 
+        disposable = OS.QLineEdit_new();
+        OS.QLineEdit_setText(disposable, "disposed by its own modify listener");
+        int disposableSignals = OS.SignalHandler_new(disposable, null, SIGNAL_DISPOSABLE_TEXT);
+        OS.QObject_connect(disposable, "textChanged(QString)", disposableSignals, "widgetSignal(QString)", 0);
+        int goneSignals = OS.SignalHandler_new(disposable, null, SIGNAL_DISPOSABLE_GONE);
+        OS.QObject_connect(disposable, "destroyed()", goneSignals, "widgetSignal()", 0);
+        disposedNote = OS.QLabel_new();
+        OS.QLabel_setText(disposedNote, "a line edit that disposes itself when its text changes:");
+        fixHeight(disposedNote, 18);
+        OS.QLayout_addWidget(layout, disposedNote);
+        OS.QLayout_addWidget(layout, disposable);
+
         textEdit = OS.QTextEdit_new();
         OS.QTextEdit_setPlainText(textEdit, TEXT);
         fixHeight(textEdit, 52);
@@ -211,6 +227,17 @@ final class FormPage implements Page {
     @Override
     public boolean event(int handle, int type, int time, int v1, int v2, int v3, int v4, int v5, String text) {
         if (type == SIGNAL_TEXT && handle == lineEdit) typed = text;
+        // a listener that disposes its widget: Java loses it at once, Qt frees it after the signal
+        if (type == SIGNAL_DISPOSABLE_TEXT && handle == disposable) {
+            OS.QObject_delete(disposable);
+            try {
+                OS.QWidget_setToolTip(disposable, "gone");
+                disposal = "its handle still worked";
+            } catch (RuntimeException refused) {
+                disposal += ", then its handle refused";
+            }
+        }
+        if (type == SIGNAL_DISPOSABLE_GONE && handle == disposable) disposal = "destroyed() heard inside the listener";
         if (type == SIGNAL_CLICK && handle == push) clicks++;
         // the scroll bar moves the form; the area has no widget of its own to scroll
         if (type == SIGNAL_SCROLL && handle == bar) OS.QWidget_move(content, 0, -v1);
@@ -225,6 +252,9 @@ final class FormPage implements Page {
         if (type == Gallery.SIGNAL_TIMER && !scrolled) {
             scrolled = true;
             OS.QTextEdit_nuv_setTopIndex(textEdit, TOP_INDEX);
+            OS.QLineEdit_setText(disposable, "typed");
+            OS.QLabel_setText(disposedNote, disposal.endsWith("refused") ? "self-disposed edit: heard, refused"
+                    : "self-disposed edit: " + disposal);
         }
         return false;
     }
@@ -249,6 +279,7 @@ final class FormPage implements Page {
                 + typed + "\"), preferred " + OS.QLineEdit_nuv_preferredClientSize(lineEdit) + ", border "
                 + OS.QLineEdit_nuv_getBorderWidth(lineEdit) + "; \"123\" valid " + OS.QValidator_validate(validator, "123")
                 + ", \"12a\" valid " + OS.QValidator_validate(validator, "12a"));
+        notes.add("line edit disposed in its own textChanged: " + disposal);
         notes.add("text edit: " + OS.QTextEdit_nuv_getLineCount(textEdit) + " lines in 3 paragraphs, top index "
                 + OS.QTextEdit_nuv_getTopIndex(textEdit) + " (scroll bar at " + OS.QScrollBar_value(textBar)
                 + "), line height " + OS.QTextEdit_nuv_getLineHeight(textEdit));

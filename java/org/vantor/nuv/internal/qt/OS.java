@@ -263,7 +263,9 @@ public final class OS {
      */
     public static final native int EventHandler_new();
     /**
-     * Calls {@code Destroy()} on the handler (checked cast to {@code EventCallback}).
+     * Calls {@code Destroy()} on the handler (checked cast to {@code EventCallback}). From inside
+     * one of the handler's own callbacks its handle is refused at once and it reports nothing more;
+     * it is freed when that callback has returned to Qt.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory).
      */
     public static final native void EventHandler_destroy(int handler);
@@ -299,6 +301,10 @@ public final class OS {
     public static final native int[] QObject_children(int object);
     /**
      * Deletes the object when the cast yields one; nothing for 0.
+     * Called inside a delivery that involves the object (its own event or signal, an event of a
+     * descendant, a native of it that called back into Java), the object and its descendants are
+     * gone for Java at once: their handles are refused from then on, their {@code destroyed()}
+     * handlers run before this returns, their windows close; Qt frees them when that delivery ends.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory).
      */
     public static final native void QObject_delete(int object);

@@ -264,34 +264,15 @@ class EventHandlerTest extends WithApplication {
     // ---- the handler's own lifetime ----
 
     @Test
-    void destroyingTheHandlerFromItsOwnCallbackWaitsUntilTheCallbackReturns() {
-        AtomicBoolean aliveAfterDestroy = new AtomicBoolean();
-        display.hook = e -> {
-            if (e.type == 2) {
-                OS.EventHandler_destroy(handler);
-                aliveAfterDestroy.set(Probe.isAlive(handler));
-            }
-            return false;
-        };
-        SignalProbe.sendEvent(widget, 2, args(1, 1, LEFT, LEFT, 0), null);
-        assertTrue(aliveAfterDestroy.get(), "still alive inside its own callback");
-        assertFalse(Probe.isAlive(handler), "gone once the callback returned to Qt");
-        assertTrue(received(widget, 2), "and the event went on");
-        display.events.clear();
-        SignalProbe.sendEvent(widget, 3, args(1, 1, LEFT, 0, 0), null);
-        assertEquals(List.of(), forwarded(widget), "a destroyed handler reports nothing");
-        expectError(1, () -> OS.EventHandler_destroy(handler));
-    }
-
-    @Test
     void aNestedCallbackNeitherEndsTheHandlerEarlyNorSwallowsTheOuterEvent() {
         AtomicInteger depth = new AtomicInteger();
         AtomicBoolean aliveAfterInner = new AtomicBoolean();
+        int watch = Probe.watch(handler);
         display.hook = e -> {
             if (e.type == 2) {
                 depth.incrementAndGet();
                 SignalProbe.sendEvent(widget, 6, args(KEY_A, 0), "a");   // nested delivery
-                aliveAfterInner.set(Probe.isAlive(handler));
+                aliveAfterInner.set(Probe.watched(watch));
             } else if (e.type == 6) {
                 OS.EventHandler_destroy(handler);
             }
@@ -300,6 +281,7 @@ class EventHandlerTest extends WithApplication {
         SignalProbe.sendEvent(widget, 2, args(1, 1, LEFT, LEFT, 0), null);
         assertEquals(1, depth.get());
         assertTrue(aliveAfterInner.get(), "the outer call still runs");
+        assertFalse(Probe.watched(watch));
         assertFalse(Probe.isAlive(handler));
         assertTrue(received(widget, 6));
         assertTrue(received(widget, 2), "Java did not consume the outer event: the widget gets it");
@@ -312,38 +294,6 @@ class EventHandlerTest extends WithApplication {
         SignalProbe.sendEvent(widget, 2, args(1, 1, LEFT, LEFT, 0), null);
         assertEquals(List.of(), forwarded(widget));
         expectError(1, () -> OS.EventHandler_destroy(widget)); // not an event handler
-    }
-
-    @Test
-    void theGenericDeleteOfAHandlerInsideItsCallbackAlsoWaits() {
-        AtomicBoolean aliveAfterDelete = new AtomicBoolean();
-        display.hook = e -> {
-            if (e.type == 2) {
-                OS.QObject_delete(handler);
-                aliveAfterDelete.set(Probe.isAlive(handler));
-            }
-            return false;
-        };
-        SignalProbe.sendEvent(widget, 2, args(1, 1, LEFT, LEFT, 0), null);
-        assertTrue(aliveAfterDelete.get());
-        assertFalse(Probe.isAlive(handler));
-    }
-
-    @Test
-    void aDeleteLaterOfTheHandlerRunInsideItsCallbackAlsoWaits() {
-        AtomicBoolean aliveAfterDelete = new AtomicBoolean();
-        display.hook = e -> {
-            if (e.type == 2) {
-                OS.QObject_deleteLater(handler);
-                OS.QCoreApplication_processEvents(app(), 0x10);   // the deletion is delivered here
-                aliveAfterDelete.set(Probe.isAlive(handler));
-            }
-            return false;
-        };
-        SignalProbe.sendEvent(widget, 2, args(1, 1, LEFT, LEFT, 0), null);
-        assertTrue(aliveAfterDelete.get());
-        assertFalse(Probe.isAlive(handler));
-        assertTrue(received(widget, 2));
     }
 
     @Test

@@ -102,12 +102,13 @@ class ObjectTest extends WithApplication {
     @Test
     void deletingAnEventHandlerInsideItsOwnCallbackWaitsForTheCallbackToReturn() {
         int handler = OS.EventHandler_new();
+        int watch = Probe.watch(handler);
         OS.QObject_installEventFilter(top, handler);
         boolean[] aliveInside = {false};
         display.hook = e -> {
             if (e.handle == top && e.type == 14 && Probe.isAlive(handler)) {
                 OS.QObject_delete(handler);
-                aliveInside[0] = Probe.isAlive(handler);
+                aliveInside[0] = Probe.watched(watch) && !Probe.isAlive(handler);
             }
             return false;
         };
@@ -115,7 +116,8 @@ class ObjectTest extends WithApplication {
         OS.QWidget_resize(top, 77, 66);
         processEvents();
         display.hook = e -> false;
-        assertTrue(aliveInside[0], "still running its filter");
+        assertTrue(aliveInside[0], "still running its filter, though Java lost it at once");
+        assertFalse(Probe.watched(watch));
         assertFalse(Probe.isAlive(handler));
         expectError(1, () -> OS.QObject_delete(handler));
         OS.QWidget_resize(top, 78, 66); // no filter left to call

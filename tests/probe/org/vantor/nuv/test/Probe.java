@@ -27,6 +27,10 @@ public final class Probe {
     public static native void deleteObject(int object);
     public static native boolean safeToDelete(int object);
     public static native boolean isAlive(int object);
+    // the C++ object behind a handle, watched from now on: watched(id) tells whether it still
+    // exists, whatever its handle says
+    public static native int watch(int object);
+    public static native boolean watched(int id);
 
     public static native void countTimeouts(int timer);
     public static native int timeouts();
