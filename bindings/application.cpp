@@ -48,6 +48,7 @@ JNIEXPORT jint OS_NATIVE(QApplication_nuv_new)(JNIEnv* env, jclass, jobject disp
         Args* args = new (std::nothrow) Args;
         if (!args) return 0;
         NuvApplication* application = nullptr;
+        qtcompat::beforeApplication();
         try {
             application = new NuvApplication(args->argc, args->argv, env, display, NuvApplication::QtVersion);
         } catch (...) {
