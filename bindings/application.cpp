@@ -2,7 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDesktopWidget>
+#include <QWidget>
 #include <QFont>
 #include <QPalette>
 #include <QStyle>
@@ -76,8 +76,7 @@ JNIEXPORT jboolean OS_NATIVE(QCoreApplication_hasPendingEvents)(JNIEnv* env, jcl
 {
     return toolkit(env, [&] {
         handles::get<QCoreApplication>(app);
-        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-        return dispatcher && dispatcher->hasPendingEvents();
+        return qtcompat::hasPendingEvents();
     });
 }
 
@@ -183,12 +182,12 @@ JNIEXPORT jint OS_NATIVE(QApplication_focusWidget)(JNIEnv* env, jclass)
 
 JNIEXPORT jint OS_NATIVE(QApplication_desktop)(JNIEnv* env, jclass)
 {
-    return toolkit(env, [&] { app(); return handles::of(QApplication::desktop()); });
+    return toolkit(env, [&] { app(); return handles::of(qtcompat::desktop()); });
 }
 
 JNIEXPORT jint OS_NATIVE(QApplication_nuv_desktopPaintDevice)(JNIEnv* env, jclass)
 {
-    return toolkit(env, [&] { app(); return handles::paintDeviceOf(QApplication::desktop()); });
+    return toolkit(env, [&] { app(); return handles::paintDeviceOf(qtcompat::desktop()); });
 }
 
 JNIEXPORT void OS_NATIVE(QApplication_setQuitOnLastWindowClosed)(JNIEnv* env, jclass, jboolean quit)

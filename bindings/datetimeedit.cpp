@@ -9,6 +9,7 @@
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
+#include "runtime/qtcompat.h"
 #include "widgets/qoffsettimeedit.h"
 
 using namespace Java::Arvel;
@@ -19,6 +20,13 @@ namespace {
 QDateTimeEdit* dateTimeEdit(jint handle) { return handles::get<QDateTimeEdit>(handle); }
 QNuvTimeEdit* nuvTimeEdit(jint handle) { return handles::get<QNuvTimeEdit>(handle); }
 QOffsetTimeEdit* offsetTimeEdit(jint handle) { return handles::get<QOffsetTimeEdit>(handle); }
+
+// A value the editor cannot show without hanging Qt is an error; the editor keeps its value.
+void refuseUnshowable(const QDateTimeEdit* editor, const QDateTime& value)
+{
+    if (value.isValid() && !qtcompat::timeEditorCanShow(editor, value))
+        throw std::runtime_error("Qt's parser cannot read this date-time back in this zone");
+}
 
 enum EditorType { DateEditor = 1, TimeEditor = 2, DateTimeEditor = 3 };
 
@@ -97,7 +105,9 @@ JNIEXPORT void OS_NATIVE(QDateTimeEdit_nuv_setDateTime)(JNIEnv* env, jclass, jin
         if (!date.isValid() || !time.isValid()) return;
         // Made in the editor's own Qt::TimeSpec, so that Qt takes the fields as Java gave them
         // rather than converting them into the editor's.
-        target->setDateTime(QDateTime(date, time, target->timeSpec()));
+        const QDateTime value(date, time, target->timeSpec());
+        refuseUnshowable(target, value);
+        target->setDateTime(value);
     });
 }
 
@@ -106,7 +116,10 @@ JNIEXPORT void OS_NATIVE(QDateTimeEdit_nuv_setDate)(JNIEnv* env, jclass, jint ed
     toolkit(env, [&] {
         QDateTimeEdit* target = dateTimeEdit(edit);
         jint v[3];
-        if (firstValues(env, values, v)) target->setDate(QDate(v[0], v[1], v[2]));
+        if (!firstValues(env, values, v)) return;
+        const QDate date(v[0], v[1], v[2]);
+        refuseUnshowable(target, QDateTime(date, target->time(), target->timeSpec()));
+        target->setDate(date);
     });
 }
 
@@ -115,7 +128,10 @@ JNIEXPORT void OS_NATIVE(QDateTimeEdit_nuv_setTime)(JNIEnv* env, jclass, jint ed
     toolkit(env, [&] {
         QDateTimeEdit* target = dateTimeEdit(edit);
         jint v[3];
-        if (firstValues(env, values, v)) target->setTime(QTime(v[0], v[1], v[2]));
+        if (!firstValues(env, values, v)) return;
+        const QTime time(v[0], v[1], v[2]);
+        refuseUnshowable(target, QDateTime(target->date(), time, target->timeSpec()));
+        target->setTime(time);
     });
 }
 
