@@ -1,38 +1,75 @@
-// The QWebView family: an embedded browser (QtWebKitWidgets).
+// The QWebView family: an embedded browser, on the web engine this library was built for.
 //
-// WebKit starts with the first web view. Its JavaScript engine then replaces the JVM's
-// SIGUSR2 handler, so a JVM that makes web views needs the JDK's libjsig.so preloaded; an
-// application that makes none never starts WebKit and leaves the JVM's handlers alone.
+// The engine lives in a library of its own that the first QWebView_new loads, so that a JVM
+// that makes no web view maps no engine, starts no helper process and keeps its signal
+// handlers. Handles that name no web view never load it.
 
-#include <QUrl>
-#include <QVariant>
-#include <QtWebKit/QWebHistory>
-#include <QtWebKit/QWebSettings>
-#include <QtWebKitWidgets/QWebFrame>
-#include <QtWebKitWidgets/QWebPage>
-#include <QtWebKitWidgets/QWebView>
+#include <QWidget>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
+#include "runtime/companionlibrary.h"
 #include "runtime/frame.h"
+#include "web/webbackend.h"
 
 using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
+using Java::Arvel::web::Backend;
 
 namespace {
 
-QWebView* view(jint handle) { return handles::get<QWebView>(handle); }
+Backend* loadedEngine = nullptr;
 
-// WebKit's caches crash the next application unless they are emptied before this one goes.
-void clearWebKitCaches() { QWebSettings::clearMemoryCaches(); }
-
-// The history's neighbour in that direction, when there is one.
-jstring neighbourUrl(JNIEnv* env, jint handle, bool back)
+// The engine, loaded by the first web view; a failure is reported with its reason and tried
+// again by the next.
+Backend& loadEngine()
 {
-    QWebHistory* history = view(handle)->history();
-    if (!history || !(back ? history->canGoBack() : history->canGoForward())) return nullptr;
-    return javaString(env, (back ? history->backItem() : history->forwardItem()).url().toString());
+    if (!loadedEngine) {
+        QString failure;
+        const char* refusal = nullptr;
+        if (auto entry = reinterpret_cast<ArvelWebEntry>(companionSymbol(ARVEL_WEB_LIBRARY, ARVEL_WEB_ENTRY, &failure)))
+            loadedEngine = entry(web::BackendVersion, &refusal);
+        if (!loadedEngine)
+            throw Backend::Refused{QStringLiteral("The web view cannot start: %1").arg(refusal ? QString::fromUtf8(refusal) : failure)};
+    }
+    return *loadedEngine;
+}
+
+// The loaded engine: without one, no handle names a web view.
+Backend& engine()
+{
+    if (!loadedEngine) throw HandleError();
+    return *loadedEngine;
+}
+
+// A web view of the loaded engine.
+QWidget* view(jint handle)
+{
+    QWidget* widget = handles::get<QWidget>(handle);
+    if (!widget->metaObject()->inherits(engine().viewClass())) throw HandleError();
+    return widget;
+}
+
+void endEngine() { loadedEngine->applicationEnding(); }
+
+QWidget* newView()
+{
+    application();
+    try {
+        Backend& backend = loadEngine();
+        application()->addTeardownStep(&endEngine);
+        return backend.create();
+    } catch (const Backend::Refused& refused) {
+        qWarning("%s", qPrintable(refused.message));
+        throw;
+    }
+}
+
+jstring neighbourUrl(JNIEnv* env, jint handle, Backend::Direction direction)
+{
+    QString url;
+    return engine().neighbour(view(handle), direction, &url) ? javaString(env, url) : nullptr;
 }
 
 } // namespace
@@ -41,84 +78,70 @@ extern "C" {
 
 JNIEXPORT jint OS_NATIVE(QWebView_1new)(JNIEnv* env, jclass)
 {
-    return toolkit(env, [&] {
-        application()->addTeardownStep(&clearWebKitCaches);
-        return handles::adopt(new QWebView());
-    });
+    return toolkit(env, [&] { return handles::adopt(newView()); });
 }
 
 JNIEXPORT void OS_NATIVE(QWebView_1setUrl)(JNIEnv* env, jclass, jint handle, jstring url)
 {
-    toolkit(env, [&] { view(handle)->setUrl(QUrl(string(env, url))); });
+    toolkit(env, [&] { engine().setUrl(view(handle), string(env, url)); });
 }
 
 JNIEXPORT jstring OS_NATIVE(QWebView_1url)(JNIEnv* env, jclass, jint handle)
 {
-    return toolkit(env, [&] { return javaString(env, view(handle)->url().toString()); });
+    return toolkit(env, [&] { return javaString(env, engine().url(view(handle))); });
 }
 
 JNIEXPORT void OS_NATIVE(QWebView_1setHtml)(JNIEnv* env, jclass, jint handle, jstring html)
 {
-    toolkit(env, [&] { view(handle)->setHtml(string(env, html), QUrl()); });
+    toolkit(env, [&] { engine().setHtml(view(handle), string(env, html)); });
 }
 
 JNIEXPORT void OS_NATIVE(QWebView_1back)(JNIEnv* env, jclass, jint handle)
 {
-    toolkit(env, [&] { view(handle)->back(); });
+    toolkit(env, [&] { engine().go(view(handle), Backend::Step::Back); });
 }
 
 JNIEXPORT void OS_NATIVE(QWebView_1forward)(JNIEnv* env, jclass, jint handle)
 {
-    toolkit(env, [&] { view(handle)->forward(); });
+    toolkit(env, [&] { engine().go(view(handle), Backend::Step::Forward); });
 }
 
 JNIEXPORT void OS_NATIVE(QWebView_1reload)(JNIEnv* env, jclass, jint handle)
 {
-    toolkit(env, [&] { view(handle)->reload(); });
+    toolkit(env, [&] { engine().go(view(handle), Backend::Step::Reload); });
 }
 
 JNIEXPORT void OS_NATIVE(QWebView_1stop)(JNIEnv* env, jclass, jint handle)
 {
-    toolkit(env, [&] { view(handle)->stop(); });
+    toolkit(env, [&] { engine().go(view(handle), Backend::Step::Stop); });
 }
 
 JNIEXPORT jboolean OS_NATIVE(QWebView_1nuv_1canGoBack)(JNIEnv* env, jclass, jint handle)
 {
-    return toolkit(env, [&] {
-        QWebHistory* history = view(handle)->history();
-        return history && history->canGoBack();
-    });
+    return toolkit(env, [&] { return engine().neighbour(view(handle), Backend::Direction::Back, nullptr); });
 }
 
 JNIEXPORT jboolean OS_NATIVE(QWebView_1nuv_1canGoForward)(JNIEnv* env, jclass, jint handle)
 {
-    return toolkit(env, [&] {
-        QWebHistory* history = view(handle)->history();
-        return history && history->canGoForward();
-    });
+    return toolkit(env, [&] { return engine().neighbour(view(handle), Backend::Direction::Forward, nullptr); });
 }
 
 JNIEXPORT jstring OS_NATIVE(QWebView_1nuv_1backUrl)(JNIEnv* env, jclass, jint handle)
 {
-    return toolkit(env, [&] { return neighbourUrl(env, handle, true); });
+    return toolkit(env, [&] { return neighbourUrl(env, handle, Backend::Direction::Back); });
 }
 
 JNIEXPORT jstring OS_NATIVE(QWebView_1nuv_1forwardUrl)(JNIEnv* env, jclass, jint handle)
 {
-    return toolkit(env, [&] { return neighbourUrl(env, handle, false); });
+    return toolkit(env, [&] { return neighbourUrl(env, handle, Backend::Direction::Forward); });
 }
 
 JNIEXPORT jboolean OS_NATIVE(QWebView_1nuv_1evaluateJavaScript)(JNIEnv* env, jclass, jint handle, jstring script)
 {
     return toolkit(env, [&] {
         const QString source = string(env, script);
-        QWebPage* page = view(handle)->page();
-        if (!page) return false;
-        QWebFrame* frame = page->currentFrame();
-        if (!frame) frame = page->mainFrame();
-        if (!frame) return false;
-        // Running what Java gives is the job; the script's own effects happen all the same.
-        return frame->evaluateJavaScript(source).toBool();
+        // Running what Java gives is the job; it may run Java's timers and callbacks meanwhile.
+        return engine().evaluateJavaScript(view(handle), source);
     });
 }
 

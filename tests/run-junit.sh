@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Runs one JUnit class under -Xcheck:jni and fails on any JNI or restricted-method warning.
-# WebKit's JavaScript engine installs its own SIGUSR2 handler: tests tagged "web-view" (they make
-# web views) run in a JVM of their own with the JDK's signal chaining library, which keeps the
-# JVM's handler working beside it. The others run without, so that -Xcheck:jni reports any
-# handler they replace.
+# The web view's engine replaces a JVM signal handler (QtWebEngine SIGPIPE, QtWebKit SIGUSR2):
+# tests tagged "web-view" (they make web views) run in a JVM of their own with the JDK's signal
+# chaining library, which keeps the JVM's handler working beside it. The others run without, so
+# that -Xcheck:jni reports any handler they replace.
 set -uo pipefail
 mode=$1 java=$2 junit=$3 classpath=$4 libdir=$5 class=$6
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 jsig=$(dirname "$(readlink -f "$java")")/../lib/libjsig.so
+# Chromium's sandbox does not run as root, and the library never turns it off by itself: as
+# root (a CI container) the suite turns it off, as any other user it stays on.
+if [ "$(id -u)" = 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 
 # run <preload> <JUnit tag option>: one JVM; appends its output to the log
 run() {

@@ -25,6 +25,8 @@ cp "$build/gallery.jar" "$build/libarvel-gallery.so" "$work/"
 jar=/usr/share/java/arvel-qt.jar
 [ -f "$jar" ] || fail "no $jar"
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
+# it runs as root: the gallery's web view needs Chromium's sandbox turned off
+export QTWEBENGINE_DISABLE_SANDBOX=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 . "$(dirname "$0")/jdk.sh"
 (cd "$work" && LD_LIBRARY_PATH=$work LD_PRELOAD=$JAVA_HOME/lib/libjsig.so \

@@ -3,7 +3,9 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qtbase5-dev qtbase5-dev-tools libqt5webkit5-dev libqt5x11extras5-dev libx11-dev
+  qtbase5-dev qtbase5-dev-tools libqt5x11extras5-dev libx11-dev
+  qtwebengine5-dev qtdeclarative5-dev   # the web view (QtWebEngine; Qt Quick draws its pages)
+  libqt5webkit5-dev                     # the web view on QtWebKit, with ARVEL_WEB=webkit
   libpng-dev   # PNG decoding: tRNS colour keys at every depth, nothing left unwritten
   libqt5svg5 qt5-image-formats-plugins
   openjdk-17-jdk-headless junit5 libgtest-dev

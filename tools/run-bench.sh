@@ -59,7 +59,14 @@ for src in bench/*.java; do
   main=$(basename "$src" .java)
   wanted "$main" || continue
   echo "== $main (Java)"
-  "$java" "$native_access" "${jvm_options[@]}" -Djava.library.path="$build/testing" -cp "$classpath" "org.vantor.nuv.bench.$main" | collect \
+  extra=()
+  if [ "$main" = WebViewCost ]; then
+    # the web view on both engines side by side: a second build of the library on QtWebKit
+    ARVEL_BUILD_DIR=$build-webkit ARVEL_BUILD_TYPE=Release tools/build.sh -DARVEL_WEB=webkit >"$build/run-bench-webkit.log" 2>&1 \
+      || { tail -40 "$build/run-bench-webkit.log" >&2; exit 1; }
+    extra=(-Darvel.bench.webBuilds="$(realpath "$build"):$(realpath "$build-webkit")")
+  fi
+  "$java" "$native_access" "${jvm_options[@]}" "${extra[@]}" -Djava.library.path="$build/testing" -cp "$classpath" "org.vantor.nuv.bench.$main" | collect \
     || { echo "!! $main failed" >&2; failed=1; }
 done
 

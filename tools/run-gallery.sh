@@ -13,7 +13,10 @@ once=()
 [ "${QT_QPA_PLATFORM:-}" = offscreen ] && once=(--once)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
-# WebKit installs its own SIGUSR2 handler: the JDK's signal chaining keeps the JVM's working.
+# The web view's engine replaces a JVM signal handler (QtWebEngine SIGPIPE, QtWebKit SIGUSR2):
+# the JDK's signal chaining keeps the JVM's working. Chromium's sandbox does not run as root;
+# the library never turns it off, so the gallery does when it runs as root (see the README).
+[ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 . tools/jdk.sh
 export LD_PRELOAD=$JAVA_HOME/lib/libjsig.so${LD_PRELOAD:+:$LD_PRELOAD}
 exec "$java" "$native_access" -Xcheck:jni \

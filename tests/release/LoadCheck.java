@@ -4,7 +4,8 @@ import org.vantor.nuv.internal.qt.OS;
 
 /**
  * Run with only the jars on the class path: loads the library the way the declarations do,
- * drives it for a moment, and prints the file the process mapped it from.
+ * drives it for a moment, and prints the file the process mapped it from. With the argument
+ * "web" it also shows a page in a web view and prints where the engine's library came from.
  */
 public class LoadCheck {
     public boolean eventProcess(int handle, int type, int time, int v1, int v2, int v3, int v4, int v5, String text) {
@@ -29,10 +30,26 @@ public class LoadCheck {
         if (org.vantor.nuv.internal.qt.graphics.OS.image_getWidth(image) != 4) throw new AssertionError("image");
         org.vantor.nuv.internal.qt.graphics.OS.image_dispose(image);
         OS.QObject_delete(widget);
+        if (args.length > 0 && args[0].equals("web")) {
+            int view = OS.QWebView_new();
+            OS.QWebView_setHtml(view, "<html><body><p id='p'>natives jar</p></body></html>");
+            boolean shown = false;
+            for (long end = System.nanoTime() + 20_000_000_000L; !shown && System.nanoTime() < end; Thread.sleep(5)) {
+                OS.QCoreApplication_processEvents(app, 0);
+                shown = OS.QWebView_nuv_evaluateJavaScript(view, "document.getElementById('p') != null");
+            }
+            if (!shown) throw new AssertionError("the web view showed no page");
+            OS.QObject_delete(view);
+        }
         OS.QObject_delete(app);
+        print("loaded", "libarvel-qt.so");
+        print("engine", "libarvel-qt-web");
+    }
+
+    static void print(String what, String library) throws java.io.IOException {
         for (String line : Files.readAllLines(Paths.get("/proc/self/maps")))
-            if (line.contains("libarvel-qt.so")) {
-                System.out.println("loaded " + line.substring(line.indexOf('/')));
+            if (line.contains(library)) {
+                System.out.println(what + " " + line.substring(line.indexOf('/')));
                 break;
             }
     }

@@ -12,6 +12,8 @@ fail() { echo "FAIL: $*"; [ -f "$work/x11.log" ] && tail -20 "$work/x11.log"; ex
 jsig=$(dirname "$(dirname "$(realpath "$java")")")/lib/libjsig.so
 export LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# the gallery's web view: Chromium's sandbox does not run as root, and only the user turns it off
+[ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 gallery=(env LD_PRELOAD="$jsig" "$java" -Xcheck:jni --enable-native-access=ALL-UNNAMED -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar"
          org.vantor.nuv.examples.Gallery)
 

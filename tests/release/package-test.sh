@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian packages from a build tree and inspects them: names, contents, SONAME,
-# dependencies found by dpkg-shlibdeps, the jar's manifest, one version from CMakeLists.txt
+# the web engine's library beside it, dependencies found by dpkg-shlibdeps, the jar's manifest, one version from CMakeLists.txt
 # everywhere, and lintian (when installed) with no tag left.
 # Usage: package-test.sh <source dir> <build dir>
 set -euo pipefail
@@ -21,20 +21,26 @@ field() { dpkg-deb -f "$1" "$2"; }
 [ "$(field "$lib" Version)" = "$version-1" ] || fail "library package version"
 [ "$(field "$jar" Version)" = "$version-1" ] || fail "jar package version"
 depends=$(field "$lib" Depends)
-for needed in libqt5core5a libqt5gui5 libqt5widgets5 libqt5webkit5 libx11-6 libc6; do
+mkdir "$out/lib" "$out/jar"
+dpkg-deb -x "$lib" "$out/lib"
+dpkg-deb -x "$jar" "$out/jar"
+# the web view's engine beside the library, by its SONAME, and what it needs
+web=$(find "$out/lib" -name "libarvel-qt-web*.so.$version" -type f)
+[ -n "$web" ] || fail "no web engine library"
+engine=$(basename "$web" ".so.$version"); engine=${engine#libarvel-qt-}
+readelf -d "$web" | grep -q "SONAME.*\[libarvel-qt-$engine.so.$major\]" || fail "web engine SONAME"
+[ "$(readlink "$(dirname "$web")/libarvel-qt-$engine.so.$major")" = "$(basename "$web")" ] || fail "no web engine SONAME link"
+case $engine in webengine) engine_package=libqt5webenginewidgets5;; webkit) engine_package=libqt5webkit5;; *) fail "engine $engine";; esac
+for needed in libqt5core5a libqt5gui5 libqt5widgets5 $engine_package libx11-6 libc6; do
   echo "$depends" | grep -q "$needed" || fail "no $needed in Depends: $depends"
 done
 field "$jar" Depends | grep -q "libarvel-qt${major} (= $version-1)" || fail "jar does not depend on its library"
 [ "$(field "$jar" Architecture)" = all ] || fail "jar package not arch all"
-
-mkdir "$out/lib" "$out/jar"
-dpkg-deb -x "$lib" "$out/lib"
-dpkg-deb -x "$jar" "$out/jar"
 so=$(find "$out/lib" -name "libarvel-qt.so.$version" -type f)
 [ -n "$so" ] || fail "no libarvel-qt.so.$version"
 [ "$(readlink "$(dirname "$so")/libarvel-qt.so.$major")" = "libarvel-qt.so.$version" ] || fail "no SONAME link"
 readelf -d "$so" | grep -q "SONAME.*\[libarvel-qt.so.$major\]" || fail "SONAME"
-find "$out/lib" -name libarvel-qt.so | grep -q . && fail "development link in the runtime package"
+find "$out/lib" -name 'libarvel-qt*.so' | grep -q . && fail "development link in the runtime package"
 dpkg-deb --ctrl-tarfile "$lib" | tar -xO ./shlibs | grep -q "^libarvel-qt $major libarvel-qt$major" || fail "shlibs"
 dpkg-deb --ctrl-tarfile "$lib" | tar -xO ./triggers | grep -q "activate-noawait ldconfig" || fail "ldconfig trigger"
 [ -f "$out/jar/usr/share/java/arvel-qt-$version.jar" ] || fail "no versioned jar"

@@ -81,10 +81,14 @@ final class DialogsPage implements Page {
                     + "body { margin: 0; font-family: sans-serif; background: linear-gradient(#5e81ac, #88c0d0); color: white; }"
                     + "h1 { font-size: 20px; margin: 12px 14px 4px; } p { margin: 4px 14px; font-size: 13px; }"
                     + ".chip { display: inline-block; background: #ebcb8b; color: #2e3440; border-radius: 8px; padding: 2px 8px; }"
-                    + "</style></head><body><h1>QtWebKit in the gallery</h1>"
+                    + "</style></head><body><h1 id='engine'>A web view in the gallery</h1>"
                     + "<p>A local file: <span class='chip'>" + page.getFileName() + "</span></p>"
                     + "<p id='js'>JavaScript did not run</p>"
-                    + "<script>document.getElementById('js').textContent = 'JavaScript ran: 6 \u00d7 7 = ' + (6 * 7);</script>"
+                    + "<script>document.getElementById('js').textContent = 'JavaScript ran: 6 \u00d7 7 = ' + (6 * 7);"
+                    // the engine names itself in its user agent: QtWebEngine/5.15.13 or QtWebKit/5.212.0
+                    + "var engine = navigator.userAgent.match(/Qt ?Web(Engine|Kit)\\/[0-9.]+/);"
+                    + "if (engine) document.getElementById('engine').textContent = engine[0].replace('/', ' ') + ' in the gallery';"
+                    + "</script>"
                     + "</body></html>", StandardCharsets.UTF_8);
             dir.toFile().deleteOnExit();
             page.toFile().deleteOnExit();
@@ -115,7 +119,9 @@ final class DialogsPage implements Page {
             pageLoaded = v1 == 1;
             boolean scripted = OS.QWebView_nuv_evaluateJavaScript(view,
                     "document.getElementById('js').textContent.indexOf('42') > 0");
-            lines.add("page loaded " + pageLoaded + ", its script ran " + scripted + ", url " + OS.QWebView_url(view));
+            boolean webEngine = OS.QWebView_nuv_evaluateJavaScript(view, "navigator.userAgent.indexOf('QtWebEngine') >= 0");
+            lines.add("page loaded " + pageLoaded + " on " + (webEngine ? "QtWebEngine" : "QtWebKit") + ", its script ran "
+                    + scripted + ", url " + OS.QWebView_url(view));
         } else if (type == SIGNAL_OPEN_BOX && handle == openTimer) {
             OS.QTimer_start(closeTimer, BOX_CLOSE_AFTER_MS);
             boxOpened = System.nanoTime();

@@ -21,10 +21,12 @@ import java.util.jar.Manifest;
  * (a developer's {@code java.library.path}), the installed library by its SONAME in the
  * directories of {@code java.library.path}, and last the copy in the natives jar on the class
  * path, extracted to a private per-user cache folder and checked by its SHA-256 before it is
- * loaded.
+ * loaded. The web engine's library goes beside it in each case: the main library loads it from
+ * its own folder with the first web view.
  */
 public final class NativeLibrary {
     private static final String NAME = "arvel-qt";
+    private static final String[] WEB_ENGINES = {"webengine", "webkit"};
     private static final Set<PosixFilePermission> OWNER_ONLY = PosixFilePermissions.fromString("rwx------");
     private static boolean loaded;
 
@@ -112,16 +114,33 @@ public final class NativeLibrary {
     }
 
     private static boolean loadFromJar(String soname) throws IOException {
-        byte[] library;
-        try (InputStream in = NativeLibrary.class.getClassLoader().getResourceAsStream(platform() + "/" + soname)) {
-            if (in == null) return false;
-            library = in.readAllBytes();
+        byte[] library = resource(soname);
+        if (library == null) return false;
+        Path folder = privateFolder(privateFolder(cacheRoot()).resolve(sha256(library)));
+        Path file = extract(folder, soname, library);
+        // the web engine's library, which the main one loads from its own folder with the first web view
+        for (String engine : WEB_ENGINES) {
+            String name = soname.replace(NAME, NAME + "-" + engine);
+            byte[] companion = resource(name);
+            if (companion != null) extract(folder, name, companion);
         }
+        System.load(file.toString());
+        return true;
+    }
+
+    /** The natives jar's copy of a library for this machine, or null. */
+    private static byte[] resource(String name) throws IOException {
+        try (InputStream in = NativeLibrary.class.getClassLoader().getResourceAsStream(platform() + "/" + name)) {
+            return in == null ? null : in.readAllBytes();
+        }
+    }
+
+    /** The library in the folder, written (again) unless a copy with the same hash is there. */
+    private static Path extract(Path folder, String name, byte[] library) throws IOException {
         String hash = sha256(library);
-        Path folder = privateFolder(privateFolder(cacheRoot()).resolve(hash));
-        Path file = folder.resolve(soname);
+        Path file = folder.resolve(name);
         if (!Files.isRegularFile(file, LinkOption.NOFOLLOW_LINKS) || !hash.equals(sha256(Files.readAllBytes(file)))) {
-            Path partial = Files.createTempFile(folder, soname, ".part",
+            Path partial = Files.createTempFile(folder, name, ".part",
                     PosixFilePermissions.asFileAttribute(OWNER_ONLY));
             try {
                 Files.write(partial, library);
@@ -132,8 +151,7 @@ public final class NativeLibrary {
             if (!hash.equals(sha256(Files.readAllBytes(file))))
                 throw new IOException("the extracted library changed under " + file);
         }
-        System.load(file.toString());
-        return true;
+        return file;
     }
 
     /** {@code $XDG_CACHE_HOME/arvel-qt}, or {@code ~/.cache/arvel-qt}: never a shared folder. */

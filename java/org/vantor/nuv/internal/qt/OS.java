@@ -3893,8 +3893,10 @@ public final class OS {
     public static final native String QDialogButtonBox_tr(String text);
 
     // ---- desktop services: clipboard, URLs, tray icon, web view, locale, translations ----
-    // The web view natives start WebKit, whose JavaScript engine installs its own SIGUSR2
-    // handler: a JVM that uses them needs the JDK's libjsig.so preloaded (see the README).
+    // The web view natives run on QtWebEngine (or QtWebKit, a build choice on Qt 5), loaded by
+    // the first QWebView_new. The engine replaces a JVM signal handler (QtWebEngine SIGPIPE,
+    // QtWebKit SIGUSR2): a JVM that makes web views needs the JDK's libjsig.so preloaded (see
+    // the README). A JVM that makes none never loads the engine.
     /**
      * Calls {@code clear(QClipboard::Clipboard)}.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory).
@@ -3969,8 +3971,14 @@ public final class OS {
      */
     public static final native boolean QSystemTrayIcon_isVisible(int handle);
     /**
-     * Returns {@code new QWebView} without parent.
+     * Returns a new web view without parent ({@code QWebEngineView}, or {@code QWebView} on
+     * QtWebKit). The first call loads the engine's library, which sits beside this library.
      * Java owns the new object and deletes it with {@link #QObject_delete}.
+     * <p>QtWebEngine starts once per process: in an application made after the one that made
+     * the first web view has gone, this is refused with {@code error(1)} (the application works on
+     * otherwise). As root, QtWebEngine's sandbox cannot run and the library never turns it off:
+     * unless {@code QTWEBENGINE_DISABLE_SANDBOX=1} is set, this is refused with {@code error(1)}.
+     * Each refusal writes its reason through Qt's message output.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory),
      * returning {@code 0}.
      */
@@ -3981,13 +3989,17 @@ public final class OS {
      */
     public static final native void QWebView_setUrl(int handle, String url);
     /**
-     * Returns {@code url().toString()} with no formatting options.
+     * Returns {@code url().toString()} with no formatting options; "" while the view shows what
+     * {@link #QWebView_setHtml} gave.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory),
      * returning {@code null}.
      */
     public static final native String QWebView_url(int handle);
     /**
      * Calls {@code setHtml(html, QUrl())}: no base URL, so relative references do not resolve.
+     * The page adds no history entry (the history queries and back/forward skip it) and may be
+     * of any size. On QtWebEngine it is served under a URL of the library's own, which the
+     * {@code urlChanged} and {@code titleChanged} signals may carry.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory).
      */
     public static final native void QWebView_setHtml(int handle, String html);
@@ -4038,7 +4050,14 @@ public final class OS {
      */
     public static final native String QWebView_nuv_forwardUrl(int handle);
     /**
-     * Runs {@code script} in the page and returns the result converted to a boolean.
+     * Runs {@code script} in the page and returns the result converted to a boolean: false for
+     * a script with no value (an assignment) and for a syntax error.
+     * <p>QtWebEngine answers only asynchronously, so the call waits for the answer in a local
+     * event loop: no user input is delivered meanwhile, but timers and posted events are, and
+     * they reach Java's {@code eventProcess} during this call. A callback may delete the view
+     * meanwhile: its handle is stale from then on, and the view itself goes when this call
+     * returns. An answer that takes more than 5 seconds is given up on: the call returns false.
+     * On QtWebKit the call returns at once and nothing runs meanwhile.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory),
      * returning {@code false}.
      */

@@ -30,6 +30,11 @@ final class ChildJvm {
 
     /** The scenario's results (its "key=value" lines); a null value in env removes the variable. */
     static Map<String, String> run(String scenario, Map<String, String> env, String... args) throws IOException, InterruptedException {
+        return results(output(scenario, env, args));
+    }
+
+    /** The scenario's whole output, after the checks that every child passes. */
+    static String output(String scenario, Map<String, String> env, String... args) throws IOException, InterruptedException {
         List<String> cmd = new ArrayList<>(List.of(
                 System.getProperty("java.home") + "/bin/java", "-Xcheck:jni", "--enable-native-access=ALL-UNNAMED",
                 "-Djava.library.path=" + System.getProperty("java.library.path"),
@@ -63,6 +68,11 @@ final class ChildJvm {
         assertEquals(0, process.exitValue(), output);
         for (String warning : new String[] {"WARNING in native method", "FATAL ERROR", "JNI warning", "Handler was modified", "handler modified"})
             assertFalse(output.contains(warning), output);
+        return output;
+    }
+
+    /** The "result key=value" lines of a scenario's output. */
+    static Map<String, String> results(String output) {
         Map<String, String> results = new HashMap<>();
         for (String line : output.split("\n"))
             if (line.startsWith("result ")) {

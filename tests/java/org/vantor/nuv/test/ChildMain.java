@@ -50,6 +50,15 @@ public final class ChildMain {
             }
             break;
         }
+        case "web-view": {
+            try {
+                result("view", OS.QWebView_new());
+            } catch (org.vantor.nuv.NUV.NativeError e) {
+                result("error", e.code);
+            }
+            result("helpers", WebViewEngineLoadTest.childProcesses());
+            break;
+        }
         case "decode":
             // each file's size and a digest of its pixels, or the failure's text
             for (int i = 1; i < args.length; i++) {

@@ -16,14 +16,20 @@ import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.io.TempDir;
 import org.vantor.nuv.internal.qt.OS;
 
-/** The web view offscreen: scripts, local pages, history. (Tagged: it runs with libjsig.so.) */
+/**
+ * The web view offscreen, on the engine of the build (ARVEL_WEB): scripts, local pages, history,
+ * pages from setHtml. (Tagged: it runs with libjsig.so.)
+ */
 @Tag("web-view")
 class WebViewTest extends WithApplication {
-    static final int LOADED = 6006;
+    static final int LOADED = 6006, TITLE = 6007, TIMER = 6008;
+    /** QtWebEngine answers scripts asynchronously, QtWebKit at once: what may run meanwhile differs. */
+    static final boolean WEBENGINE = !"webkit".equals(System.getenv("ARVEL_WEB"));
 
     @TempDir Path dir;
     int view;
     final List<Boolean> loads = new ArrayList<>();
+    final List<String> titles = new ArrayList<>();
 
     @BeforeEach
     void setUp() {
@@ -31,15 +37,18 @@ class WebViewTest extends WithApplication {
         assertNotEquals(0, view);
         int handler = OS.SignalHandler_new(view, null, LOADED);
         assertTrue(OS.QObject_connect(view, "loadFinished(bool)", handler, "widgetSignal(bool)", 0));
+        int titled = OS.SignalHandler_new(view, null, TITLE);
+        assertTrue(OS.QObject_connect(view, "titleChanged(QString)", titled, "widgetSignal(QString)", 0));
         display.hook = e -> {
             if (e.type == LOADED && e.handle == view) loads.add(e.v1 == 1);
+            if (e.type == TITLE && e.handle == view) titles.add(e.text);
             return false;
         };
     }
 
     @AfterEach
     void tearDown() {
-        OS.QObject_delete(view);
+        if (Probe.isAlive(view)) OS.QObject_delete(view);
     }
 
     String page(String name, String title) throws IOException {
@@ -49,16 +58,35 @@ class WebViewTest extends WithApplication {
     }
 
     void load(String url) {
+        loaded(() -> OS.QWebView_setUrl(view, url), url);
+    }
+
+    void loadHtml(String html) {
+        loaded(() -> OS.QWebView_setHtml(view, html), "setHtml");
+    }
+
+    /** Starts a load and waits for its loadFinished: a bound for a machine that is loaded, not a timing. */
+    void loaded(Runnable start, String what) {
         int before = loads.size();
-        OS.QWebView_setUrl(view, url);
-        assertTrue(processUntil(() -> loads.size() > before, 10000), "loadFinished for " + url);
-        assertTrue(loads.get(loads.size() - 1), "loaded: " + url);
+        start.run();
+        assertTrue(processUntil(() -> loads.size() > before, 120_000), "loadFinished for " + what);
+        assertTrue(loads.get(loads.size() - 1), "loaded: " + what);
+    }
+
+    @Test
+    void aLocalPageRunsItsScript() throws IOException {
+        Path file = dir.resolve("scripted.html");
+        Files.writeString(file, "<html><head><title>before</title><script>var answer = 6 * 7;"
+                + "window.onload = function() { document.title = 'made by ' + answer; };</script></head>"
+                + "<body>script</body></html>");
+        load(file.toUri().toString());
+        assertTrue(processUntil(() -> titles.contains("made by 42"), 10000), "the title the script set: " + titles);
+        assertTrue(OS.QWebView_nuv_evaluateJavaScript(view, "answer === 42 && document.title === 'made by 42'"));
     }
 
     @Test
     void scriptsGiveTheirValueAsABoolean() {
-        OS.QWebView_setHtml(view, "<html><body><p id='p'>hello</p></body></html>");
-        assertTrue(processUntil(() -> !loads.isEmpty(), 10000));
+        loadHtml("<html><body><p id='p'>hello</p></body></html>");
         assertTrue(OS.QWebView_nuv_evaluateJavaScript(view, "1==1"));
         assertFalse(OS.QWebView_nuv_evaluateJavaScript(view, "1==2"));
         assertFalse(OS.QWebView_nuv_evaluateJavaScript(view, "var answer = 42"), "an assignment has no value");
@@ -96,10 +124,97 @@ class WebViewTest extends WithApplication {
     }
 
     @Test
-    void htmlHasNoBaseUrl() {
-        OS.QWebView_setHtml(view, "<html><body>x</body></html>");
-        assertTrue(processUntil(() -> !loads.isEmpty(), 10000));
+    void aViewThatLoadedNothingHasNoHistory() {
+        // QtWebEngine names an item that does not exist as the current one here
+        assertFalse(OS.QWebView_nuv_canGoBack(view));
+        assertFalse(OS.QWebView_nuv_canGoForward(view));
+        assertNull(OS.QWebView_nuv_backUrl(view));
+        assertNull(OS.QWebView_nuv_forwardUrl(view));
+        OS.QWebView_back(view);
+        OS.QWebView_forward(view);
         assertEquals("", OS.QWebView_url(view));
+    }
+
+    @Test
+    void htmlHasNoBaseUrl() {
+        loadHtml("<html><body>x</body></html>");
+        assertEquals("", OS.QWebView_url(view));
+    }
+
+    @Test
+    void htmlMakesNoHistoryEntry() throws IOException {
+        String first = page("first.html", "one"), second = page("second.html", "two");
+        loadHtml("<html><body>before any page</body></html>");
+        load(first);
+        assertFalse(OS.QWebView_nuv_canGoBack(view), "the html before it is no entry");
+        loadHtml("<html><body>over the first page</body></html>");
+        assertEquals("", OS.QWebView_url(view));
+        assertFalse(OS.QWebView_nuv_canGoBack(view), "the html over it is no entry either");
+        assertNull(OS.QWebView_nuv_backUrl(view));
+        load(second);
+        assertEquals(first, OS.QWebView_nuv_backUrl(view), "back goes past the html");
+        loaded(() -> OS.QWebView_back(view), "back");
+        assertEquals(first, OS.QWebView_url(view));
+        assertEquals("file://" + dir.resolve("second.html"), OS.QWebView_nuv_forwardUrl(view));
+    }
+
+    @Test
+    void htmlOfThreeMegabytesLoads() {
+        // more than the 2 MB that QtWebEngine's own setHtml takes, with text that is not ASCII
+        StringBuilder html = new StringBuilder("<html><head><title>big</title></head><body>");
+        while (html.length() < 3 << 20) html.append("<p>Grüße, ça va? 0123456789</p>\n");
+        html.append("<p id='end'>the end</p></body></html>");
+        loadHtml(html.toString());
+        assertTrue(OS.QWebView_nuv_evaluateJavaScript(view,
+                "document.getElementById('end').textContent == 'the end' && document.body.textContent.length > 2000000"
+                + " && document.body.textContent.indexOf('Grüße, ça va?') == 0"));
+        assertEquals("", OS.QWebView_url(view));
+    }
+
+    /** A script that keeps the page busy for 50 ms before it answers true: the timer comes first. */
+    static final String SLOW_TRUE = "var start = Date.now(); while (Date.now() - start < 50) {} true";
+
+    /** A timer that fires at once, whose callback does what the test asks; the number of times it fired. */
+    int[] timerDoing(Runnable callback) {
+        int timer = made(OS.QTimer_new());
+        OS.QTimer_setSingleShot(timer, true);
+        int handler = OS.SignalHandler_new(timer, null, TIMER);
+        assertTrue(OS.QObject_connect(timer, "timeout()", handler, "widgetSignal()", 0));
+        int[] fired = {0};
+        display.hook = display.hook.or(e -> {
+            if (e.type == TIMER) { fired[0]++; callback.run(); }
+            return false;
+        });
+        OS.QTimer_start(timer, 0);
+        return fired;
+    }
+
+    @Test
+    void timersMayFireDuringAScript() {
+        loadHtml("<html><body>timers</body></html>");
+        int[] fired = timerDoing(() -> {});
+        assertTrue(OS.QWebView_nuv_evaluateJavaScript(view, SLOW_TRUE));
+        // WebEngine waits for the answer in a local loop, which runs the timer; WebKit answers at once
+        assertEquals(WEBENGINE ? 1 : 0, fired[0]);
+        processEvents();
+        assertEquals(1, fired[0]);
+    }
+
+    @Test
+    void aCallbackMayDeleteTheViewDuringAScript() {
+        loadHtml("<html><body>deleted</body></html>");
+        int gone = view;
+        int[] fired = timerDoing(() -> OS.QObject_delete(gone));
+        boolean result = OS.QWebView_nuv_evaluateJavaScript(view, SLOW_TRUE);
+        // WebEngine: the callback ran during the call and deleted the view, whose handle went at
+        // once; the view itself goes when the call has left it, which ends with the script's
+        // answer. WebKit answers at once: the timer fires after.
+        assertTrue(result);
+        assertEquals(WEBENGINE ? 1 : 0, fired[0]);
+        if (!WEBENGINE) processEvents();
+        assertEquals(1, fired[0]);
+        assertFalse(Probe.isAlive(gone));
+        expectError(1, () -> OS.QWebView_nuv_evaluateJavaScript(gone, "1 == 1"));
     }
 
     @Test
