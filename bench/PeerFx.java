@@ -56,18 +56,14 @@ final class PeerFx implements Peers.Toolkit {
         onFx(() -> { stage.close(); return null; });
     }
 
-    /**
-     * Opens what make builds, waits for the pixel at (x, y) to change and closes it again: the
-     * time from the start until the pixel changed, or until it was closed where that counts.
-     */
+    static final Peers.Windows<Stage> WINDOWS = new Peers.Windows<>() {
+        public void settle() throws Exception { PeerFx.settle(); }
+        public Stage open(Callable<Stage> make) throws Exception { return onFx(make); }
+        public void close(Stage stage) throws Exception { PeerFx.close(stage); }
+    };
+
     static double shown(int x, int y, boolean untilClosed, Callable<Stage> make) throws Exception {
-        settle();
-        int before = SCREEN.pixel(x, y);
-        long start = System.nanoTime();
-        Stage stage = onFx(make);
-        double t = Peers.until(SCREEN, x, y, before, start);
-        close(stage);
-        return untilClosed ? (System.nanoTime() - start) / 1e6 : t;
+        return Peers.shown(SCREEN, WINDOWS, x, y, untilClosed, make);
     }
 
     @Override

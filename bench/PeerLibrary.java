@@ -28,18 +28,14 @@ final class PeerLibrary implements Peers.Toolkit {
     }
 
 
-    /**
-     * Makes the widget, waits for the pixel at (x, y) to change and deletes it: the time from
-     * the start until the pixel changed, or until it was deleted where that counts.
-     */
-    static double shown(int x, int y, boolean untilDeleted, java.util.function.IntSupplier make) throws Exception {
-        settle();
-        int before = BenchProbe.screenPixel(x, y);
-        long start = System.nanoTime();
-        int widget = make.getAsInt();
-        double t = until(x, y, before, start);
-        OS.QObject_delete(widget);
-        return untilDeleted ? (System.nanoTime() - start) / 1e6 : t;
+    static final Peers.Windows<Integer> WINDOWS = new Peers.Windows<>() {
+        public void settle() { PeerLibrary.settle(); }
+        public Integer open(java.util.concurrent.Callable<Integer> make) throws Exception { return make.call(); }
+        public void close(Integer widget) { OS.QObject_delete(widget); }
+    };
+
+    static double shown(int x, int y, boolean untilDeleted, java.util.concurrent.Callable<Integer> make) throws Exception {
+        return Peers.shown(SCREEN, WINDOWS, x, y, untilDeleted, make);
     }
 
     @Override

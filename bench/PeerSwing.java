@@ -49,18 +49,14 @@ final class PeerSwing implements Peers.Toolkit {
         SwingUtilities.invokeAndWait(w::dispose);
     }
 
-    /**
-     * Opens what make builds, waits for the pixel at (x, y) to change and disposes of it: the
-     * time from the start until the pixel changed, or until it was disposed where that counts.
-     */
+    static final Peers.Windows<JWindow> WINDOWS = new Peers.Windows<>() {
+        public void settle() throws Exception { PeerSwing.settle(); }
+        public JWindow open(java.util.concurrent.Callable<JWindow> make) throws Exception { return onEdt(make); }
+        public void close(JWindow window) throws Exception { dispose(window); }
+    };
+
     static double shown(int x, int y, boolean untilClosed, java.util.concurrent.Callable<JWindow> make) throws Exception {
-        settle();
-        int before = SCREEN.pixel(x, y);
-        long start = System.nanoTime();
-        JWindow w = onEdt(make);
-        double t = Peers.until(SCREEN, x, y, before, start);
-        dispose(w);
-        return untilClosed ? (System.nanoTime() - start) / 1e6 : t;
+        return Peers.shown(SCREEN, WINDOWS, x, y, untilClosed, make);
     }
 
     @Override

@@ -189,6 +189,28 @@ public final class Peers {
         void pump() throws Exception;
     }
 
+    /** A toolkit's windows: made on its own thread, and closed again. */
+    interface Windows<W> {
+        void settle() throws Exception;
+        W open(java.util.concurrent.Callable<W> make) throws Exception;
+        void close(W window) throws Exception;
+    }
+
+    /**
+     * Opens what make builds, waits for the pixel at (x, y) to change and closes it again: the
+     * time from the start until the pixel changed, or until it was closed where that counts.
+     */
+    static <W> double shown(Screen screen, Windows<W> windows, int x, int y, boolean untilClosed,
+            java.util.concurrent.Callable<W> make) throws Exception {
+        windows.settle();
+        int before = screen.pixel(x, y);
+        long start = System.nanoTime();
+        W window = windows.open(make);
+        double t = until(screen, x, y, before, start);
+        windows.close(window);
+        return untilClosed ? (System.nanoTime() - start) / 1e6 : t;
+    }
+
     static double until(Screen screen, int x, int y, int before, long start) throws Exception {
         long limit = start + 120_000_000_000L;
         while (true) {

@@ -168,6 +168,7 @@ class UniformRowsTest extends WithApplication {
         int icon = WidgetProbe.newIcon(0xff0000);
         try {
             check("list widget", LIST_WIDGET, viewFont(),
+                    new Change("a hidden row", false, view -> OS.QListWidget_nuv_setItemVisible(view, 1, false)),
                     new Change("a row of two lines", true, view -> OS.QListWidget_nuv_setText(view, 6, "two\nlines")));
             check("list widget", LIST_WIDGET,
                     new Change("a row with an icon", true, view -> OS.QListWidget_insertItem(view, 3, "icon", icon)));
