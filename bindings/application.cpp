@@ -50,6 +50,7 @@ JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1new)(JNIEnv* env, jclass, jobject di
         jobject global = env->NewGlobalRef(display);
         if (!global) { delete args; return 0; }
         NuvApplication* application = nullptr;
+        qtcompat::beforeApplication();
         try {
             application = new NuvApplication(args->argc, args->argv, env, global, NuvApplication::QtVersion);
         } catch (...) {

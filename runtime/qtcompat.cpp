@@ -60,4 +60,11 @@ QStyle::StandardPixmap standardPixmap(int qt4Value)
     return QStyle::StandardPixmap(qt4Value);
 }
 
+void beforeApplication()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
+}
+
 }}} // namespace Java::Arvel::qtcompat

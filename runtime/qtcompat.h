@@ -20,6 +20,11 @@ constexpr int DeferredDeletionFlag = 0x10;
 // which Qt 5 leaves for sendPostedEvents.
 void processEvents(int flags);
 
+// What Qt must be told before the application exists. Qt 6's web engine, which the first web
+// view loads after the application is made, needs OpenGL contexts shared with the
+// application's and crashes without (Qt 5's sets that up itself when loaded late).
+void beforeApplication();
+
 // QApplication::syncX: flush and wait for the X server (nothing on other platforms).
 void syncX();
 

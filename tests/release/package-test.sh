@@ -30,7 +30,7 @@ web=$(find "$out/lib" -name "libarvel-qt-web*.so.$version" -type f)
 engine=$(basename "$web" ".so.$version"); engine=${engine#libarvel-qt-}
 readelf -d "$web" | grep -q "SONAME.*\[libarvel-qt-$engine.so.$major\]" || fail "web engine SONAME"
 [ "$(readlink "$(dirname "$web")/libarvel-qt-$engine.so.$major")" = "$(basename "$web")" ] || fail "no web engine SONAME link"
-case $engine in webengine) engine_package=libqt5webenginewidgets5;; webkit) engine_package=libqt5webkit5;; *) fail "engine $engine";; esac
+case $engine in webengine) engine_package="libqt[56]webenginewidgets[56]";; webkit) engine_package=libqt5webkit5;; *) fail "engine $engine";; esac
 for needed in libqt5core5a libqt5gui5 libqt5widgets5 $engine_package libx11-6 libc6; do
   echo "$depends" | grep -q "$needed" || fail "no $needed in Depends: $depends"
 done
