@@ -2,7 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDesktopWidget>
+#include <QWidget>
 #include <QFont>
 #include <QPalette>
 #include <QStyle>
@@ -79,8 +79,7 @@ JNIEXPORT jboolean OS_NATIVE(QCoreApplication_1hasPendingEvents)(JNIEnv* env, jc
 {
     return toolkit(env, [&] {
         handles::get<QCoreApplication>(app);
-        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-        return dispatcher && dispatcher->hasPendingEvents();
+        return qtcompat::hasPendingEvents();
     });
 }
 
@@ -186,12 +185,12 @@ JNIEXPORT jint OS_NATIVE(QApplication_1focusWidget)(JNIEnv* env, jclass)
 
 JNIEXPORT jint OS_NATIVE(QApplication_1desktop)(JNIEnv* env, jclass)
 {
-    return toolkit(env, [&] { app(); return handles::of(QApplication::desktop()); });
+    return toolkit(env, [&] { app(); return handles::of(qtcompat::desktop()); });
 }
 
 JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1desktopPaintDevice)(JNIEnv* env, jclass)
 {
-    return toolkit(env, [&] { app(); return handles::paintDeviceOf(QApplication::desktop()); });
+    return toolkit(env, [&] { app(); return handles::paintDeviceOf(qtcompat::desktop()); });
 }
 
 JNIEXPORT void OS_NATIVE(QApplication_1setQuitOnLastWindowClosed)(JNIEnv* env, jclass, jboolean quit)

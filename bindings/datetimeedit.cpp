@@ -9,6 +9,7 @@
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
+#include "runtime/qtcompat.h"
 #include "widgets/qoffsettimeedit.h"
 
 using namespace Java::Arvel;
@@ -29,6 +30,13 @@ template<int N> bool readValues(JNIEnv* env, jintArray array, jint (&values)[N])
     if (env->GetArrayLength(array) < N) return false;
     env->GetIntArrayRegion(array, 0, N, values);
     return true;
+}
+
+// A value the editor cannot show without hanging Qt is an error; the editor keeps its value.
+void refuseUnshowable(const QDateTimeEdit* editor, const QDateTime& value)
+{
+    if (value.isValid() && !qtcompat::timeEditorCanShow(editor, value))
+        throw std::runtime_error("Qt's parser cannot read this date-time back in this zone");
 }
 
 enum EditorType { DateEditor = 1, TimeEditor = 2, DateTimeEditor = 3 };
@@ -108,7 +116,9 @@ JNIEXPORT void OS_NATIVE(QDateTimeEdit_1nuv_1setDateTime)(JNIEnv* env, jclass, j
         if (!date.isValid() || !time.isValid()) return;
         // Made in the editor's own Qt::TimeSpec, so that Qt takes the fields as Java gave them
         // rather than converting them into the editor's.
-        target->setDateTime(QDateTime(date, time, target->timeSpec()));
+        const QDateTime value(date, time, target->timeSpec());
+        refuseUnshowable(target, value);
+        target->setDateTime(value);
     });
 }
 
@@ -117,7 +127,10 @@ JNIEXPORT void OS_NATIVE(QDateTimeEdit_1nuv_1setDate)(JNIEnv* env, jclass, jint 
     toolkit(env, [&] {
         QDateTimeEdit* target = dateTimeEdit(edit);
         jint v[3];
-        if (readValues(env, values, v)) target->setDate(QDate(v[0], v[1], v[2]));
+        if (!readValues(env, values, v)) return;
+        const QDate date(v[0], v[1], v[2]);
+        refuseUnshowable(target, QDateTime(date, target->time(), target->timeSpec()));
+        target->setDate(date);
     });
 }
 
@@ -126,7 +139,10 @@ JNIEXPORT void OS_NATIVE(QDateTimeEdit_1nuv_1setTime)(JNIEnv* env, jclass, jint 
     toolkit(env, [&] {
         QDateTimeEdit* target = dateTimeEdit(edit);
         jint v[3];
-        if (readValues(env, values, v)) target->setTime(QTime(v[0], v[1], v[2]));
+        if (!readValues(env, values, v)) return;
+        const QTime time(v[0], v[1], v[2]);
+        refuseUnshowable(target, QDateTime(target->date(), time, target->timeSpec()));
+        target->setTime(time);
     });
 }
 

@@ -1,23 +1,29 @@
-// The desktop's screens, through QDesktopWidget. Qt 5 deprecates its screen methods: the
-// screens come from QGuiApplication, with Qt 4's rule that -1 (or any number that names no
+// The desktop's screens. The desktop widget stands for the virtual desktop; Qt 5 deprecates
+// its screen methods and Qt 6 removed it: the screens come from QGuiApplication, with Qt 4's rule that -1 (or any number that names no
 // screen) is the primary screen.
 
 #include <QApplication>
-#include <QDesktopWidget>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
+#include "runtime/qtcompat.h"
 
 using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
 
 namespace {
 
-QDesktopWidget* desktop(jint handle) { return handles::get<QDesktopWidget>(handle); }
+QWidget* desktop(jint handle)
+{
+    QWidget* widget = handles::get<QWidget>(handle);
+    if (widget != qtcompat::desktop()) throw HandleError();
+    return widget;
+}
 
 const QScreen* screen(int number)
 {

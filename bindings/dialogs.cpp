@@ -19,6 +19,7 @@
 #include "bindings/javavalues.h"
 #include "bindings/modaldialog.h"
 #include "runtime/frame.h"
+#include "runtime/qtcompat.h"
 
 using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
@@ -118,7 +119,7 @@ JNIEXPORT jint OS_NATIVE(QMessageBox_1nuv_1exec)(JNIEnv* env, jclass, jint icon,
     return toolkit(env, [&] {
         // Bits that name no standard button would leave a box without buttons, which neither
         // Escape nor closing its window ends: they count as none, and Qt gives the box its OK.
-        const int standard = (QMessageBox::LastButton << 1) - QMessageBox::FirstButton;
+        const int standard = (int(QMessageBox::LastButton) << 1) - int(QMessageBox::FirstButton);
         ModalDialog<QMessageBox> box(messageIcon(icon), string(env, title), string(env, text),
                                      QMessageBox::StandardButtons(buttons & standard), dialogParent(parent), MessageBoxFlags);
         prepareMessageBox(box.get(), env, dialogID, modality, layoutDirection);
@@ -203,7 +204,7 @@ JNIEXPORT jint OS_NATIVE(QFontDialog_1nuv_1getFont)(JNIEnv* env, jclass, jint pa
                                                     jint pointSize, jint weight, jboolean italic, jstring dialogID)
 {
     return toolkit(env, [&] {
-        const QFont initial = pointSize >= 0 ? QFont(string(env, family), pointSize, weight, italic) : QFont();
+        const QFont initial = pointSize >= 0 ? qtcompat::font(string(env, family), pointSize, weight, italic) : QFont();
         ModalDialog<QFontDialog> dialog(initial, dialogParent(parent));
         useWidgetDialog(dialog.get());
         dialog->setObjectName(string(env, dialogID));

@@ -11,6 +11,7 @@
 #include "bindings/objectsupport.h"
 #include "bindings/values.h"
 #include "runtime/frame.h"
+#include "runtime/qtcompat.h"
 #include "runtime/nuvfontcache.h"
 
 using namespace Java::Arvel;
@@ -56,7 +57,7 @@ void setRawName(QFont& font, const QString& name)
     }
     const auto field = [&](int i) { return i < fields.size() && fields.at(i) != QLatin1String("*") ? fields.at(i) : QString(); };
     if (const QString family = field(2); !family.isEmpty()) font.setFamily(family);
-    if (const QString weight = field(3); !weight.isEmpty()) font.setWeight(xlfdWeight(weight, font.weight()));
+    if (const QString weight = field(3); !weight.isEmpty()) qtcompat::setFontWeight(font, xlfdWeight(weight, font.weight()));
     const QString slant = field(4).toLower();
     if (slant == QLatin1String("r")) font.setStyle(QFont::StyleNormal);
     else if (slant == QLatin1String("i")) font.setStyle(QFont::StyleItalic);
@@ -104,7 +105,7 @@ JNIEXPORT jint OS_NATIVE(QFont_1new__Ljava_lang_String_2IIZ)(JNIEnv* env, jclass
 {
     return toolkit(env, [&] {
         application();
-        return handles::adopt(new QFont(string(env, family), pointSize, weight, italic));
+        return handles::adopt(new QFont(qtcompat::font(string(env, family), pointSize, weight, italic)));
     });
 }
 
@@ -134,12 +135,12 @@ JNIEXPORT jint OS_NATIVE(QFont_1pointSize)(JNIEnv* env, jclass, jint f)
 
 JNIEXPORT jint OS_NATIVE(QFont_1weight)(JNIEnv* env, jclass, jint f)
 {
-    return toolkit(env, jint(-1), [&] { return font(f)->weight(); });
+    return toolkit(env, jint(-1), [&] { return qtcompat::javaFontWeight(font(f)->weight()); });
 }
 
 JNIEXPORT void OS_NATIVE(QFont_1setWeight)(JNIEnv* env, jclass, jint f, jint weight)
 {
-    toolkit(env, [&] { change(f, [&](QFont& x) { x.setWeight(weight); }); });
+    toolkit(env, [&] { change(f, [&](QFont& x) { qtcompat::setFontWeight(x, qtcompat::qtFontWeight(weight)); }); });
 }
 
 JNIEXPORT jint OS_NATIVE(QFont_1style)(JNIEnv* env, jclass, jint f)

@@ -7,6 +7,7 @@
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
+#include "runtime/qtcompat.h"
 
 using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
@@ -21,7 +22,7 @@ JNIEXPORT jint OS_NATIVE(QLocale_1system)(JNIEnv* env, jclass)
 // 1 (QLocale::C) is the failure value: a locale with no language of its own.
 JNIEXPORT jint OS_NATIVE(QLocale_1language)(JNIEnv* env, jclass, jint handle)
 {
-    return toolkit(env, jint(QLocale::C), [&] { return jint(handles::get<QLocale>(handle)->language()); });
+    return toolkit(env, jint(QLocale::C), [&] { return jint(qtcompat::javaLanguage(handles::get<QLocale>(handle)->language())); });
 }
 
 JNIEXPORT void OS_NATIVE(QLocale_1delete)(JNIEnv* env, jclass, jint handle)

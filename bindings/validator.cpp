@@ -1,11 +1,11 @@
-// Validators of the line editors: QValidator and QRegExpValidator.
+// Validators of the line editors: QValidator and the regular-expression validator.
 
-#include <QRegExp>
-#include <QRegExpValidator>
+#include <QValidator>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/objectsupport.h"
 #include "runtime/frame.h"
+#include "runtime/qtcompat.h"
 
 using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
@@ -28,8 +28,8 @@ JNIEXPORT jint OS_NATIVE(QRegExpValidator_1new)(JNIEnv* env, jclass, jint parent
 {
     return toolkit(env, [&] {
         application();
-        const QRegExp expression(JniUtils::JavaStringToQString(env, pattern), Qt::CaseSensitive, QRegExp::RegExp);
-        return handles::adopt(static_cast<QObject*>(new QRegExpValidator(expression, optional<QObject>(parent))));
+        const QString expression = JniUtils::JavaStringToQString(env, pattern);
+        return handles::adopt(static_cast<QObject*>(qtcompat::regExpValidator(expression, optional<QObject>(parent))));
     });
 }
 

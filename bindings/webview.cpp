@@ -11,6 +11,7 @@
 #include "bindings/objectsupport.h"
 #include "runtime/companionlibrary.h"
 #include "runtime/frame.h"
+#include "runtime/qtcompat.h"
 #include "web/webbackend.h"
 
 using namespace Java::Arvel;
@@ -26,6 +27,9 @@ Backend* loadedEngine = nullptr;
 Backend& loadEngine()
 {
     if (!loadedEngine) {
+        if (!qtcompat::webEngineCanStart())
+            throw Backend::Refused{QStringLiteral("The web view cannot start: its engine needs shared OpenGL contexts, "
+                                                  "which Qt 6 cannot delete again on X11")};
         QString failure;
         const char* refusal = nullptr;
         if (auto entry = reinterpret_cast<ArvelWebEntry>(companionSymbol(ARVEL_WEB_LIBRARY, ARVEL_WEB_ENTRY, &failure)))

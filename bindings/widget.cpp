@@ -26,7 +26,7 @@ namespace {
 // x + w - 1 in int, which overflows for extreme values; the edge stays at the int range.
 QRect rectOf(int x, int y, int width, int height)
 {
-    const auto edge = [](qint64 v) { return int(qBound<qint64>(INT_MIN, v, INT_MAX)); };
+    const auto edge = [](qint64 v) { return int(qBound(qint64(INT_MIN), v, qint64(INT_MAX))); };
     return QRect(QPoint(x, y), QPoint(edge(qint64(x) + width - 1), edge(qint64(y) + height - 1)));
 }
 

@@ -16,6 +16,7 @@
 #include "callbacks/slotcallback.h"
 #include "runtime/jniutils.h"
 #include "runtime/nuvapplication.h"
+#include "runtime/qtcompat.h"
 
 namespace Java { namespace Arvel {
 
@@ -124,9 +125,11 @@ bool EventCallback::eventToJava(QObject* watched, QEvent* event, int overrideTyp
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        if (const QMouseEvent* mouse = as<QMouseEvent>(event))
-            return doSendEvent(watched, type, int(mouse->button()), mouse->x(), mouse->y(),
+        if (const QMouseEvent* mouse = as<QMouseEvent>(event)) {
+            const QPoint at = qtcompat::mousePosition(*mouse);
+            return doSendEvent(watched, type, int(mouse->button()), at.x(), at.y(),
                                int(mouse->modifiers()), int(mouse->buttons()));
+        }
         return false;
 
     case QEvent::KeyPress:
@@ -178,7 +181,7 @@ bool EventCallback::eventToJava(QObject* watched, QEvent* event, int overrideTyp
         if (const QShortcutEvent* shortcut = as<QShortcutEvent>(event)) {
             const QKeySequence& sequence = shortcut->key();
             int keys[4] = {0, 0, 0, 0};
-            for (int i = 0; i < int(sequence.count()) && i < 4; ++i) keys[i] = sequence[uint(i)];
+            for (int i = 0; i < int(sequence.count()) && i < 4; ++i) keys[i] = qtcompat::keyOf(sequence, i);
             return doSendEvent(watched, type, keys[0], keys[1], keys[2], keys[3], 0);
         }
         return false;

@@ -53,7 +53,7 @@ set(CPACK_DEBIAN_LIB_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/cmake/package/triggers)
-set(CPACK_COMPONENT_LIB_DESCRIPTION "Qt 5 native half of a Java widget toolkit
+set(CPACK_COMPONENT_LIB_DESCRIPTION "Qt ${QT_VERSION_MAJOR} native half of a Java widget toolkit
 libarvel-qt is the JNI library behind the org.vantor.nuv.internal.qt
 declarations: Qt widgets, item models, dialogs, menus, fonts and desktop
 services, and a 2D graphics layer with images and image decoding, driven

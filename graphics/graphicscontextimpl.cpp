@@ -2,6 +2,7 @@
 #include "graphics/pixelrows.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
@@ -141,21 +142,39 @@ QPolygon polygonOf(const int* points, int length)
 QString textOf(const unsigned short* text, int length)
 {
     if (!text || length <= 0) return QString();
-    return QString::fromUtf16(text, length);
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length);
 }
 
-// Pixels of the window showing `widget`, read from the screen. The widget's own winId()
-// would make a child a native window (Qt 5), so the grab goes through its top-level.
+// Pixels of the window showing `widget`, at its logical coordinates. On X11 they are read
+// from the screen, as Qt 4 did (a copy made while painting shows the previous frame). Wayland
+// has no screen to read and the offscreen screen is read in device pixels, so elsewhere they
+// come from the window's backing store: what was painted last, the frame being painted
+// included, at the window's device pixel ratio. The widget's own winId() would make a child a
+// native window (Qt 5), so both go through its top-level.
 QPixmap grabArea(QWidget* widget, int x, int y, int width, int height)
 {
     QWidget* top = widget->window();
-    const WId id = top->internalWinId();
-    if (!id) return QPixmap();
-    QScreen* screen = top->screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return QPixmap();
     const QPoint at = widget->mapTo(top, QPoint(x, y));
-    return screen->grabWindow(id, at.x(), at.y(), width, height);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const WId id = top->internalWinId();
+        QScreen* screen = top->screen() ? top->screen() : QGuiApplication::primaryScreen();
+        if (!id || !screen) return QPixmap();
+        return screen->grabWindow(id, at.x(), at.y(), width, height);
+    }
+    QBackingStore* store = top->backingStore();
+    const QImage* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    if (!image || image->isNull()) return QPixmap();
+    // -1 reaches the window's edge, as with grabWindow; all in 64 bits, then inside the image
+    const qreal ratio = top->devicePixelRatioF();
+    const qint64 right = width < 0 ? top->width() : qint64(at.x()) + width;
+    const qint64 bottom = height < 0 ? top->height() : qint64(at.y()) + height;
+    const auto device = [ratio](qint64 v, qint64 limit) { return int(qBound<qint64>(0, qint64(std::floor(v * ratio)), limit)); };
+    const QRect area(QPoint(device(at.x(), image->width()), device(at.y(), image->height())),
+                     QPoint(device(right, image->width()) - 1, device(bottom, image->height()) - 1));
+    if (area.isEmpty()) return QPixmap();
+    QImage part = image->copy(area);
+    part.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(part));
 }
 
 // The rows rewritten and drawn at a time: well inside a core's cache.
@@ -216,7 +235,7 @@ template<class Pixel> void orRow(Pixel* to, const Pixel* from, int count, Pixel 
 // Coordinates worked out from Java's ints in 64 bits, back inside int's range.
 int toInt(qint64 value)
 {
-    return int(qBound<qint64>(INT_MIN, value, INT_MAX));
+    return int(qBound(qint64(INT_MIN), value, qint64(INT_MAX)));
 }
 
 // QRect(x, y, width, height) for any ints Java passes: the right and bottom edges are worked

@@ -1,9 +1,18 @@
 #include "runtime/qtcompat.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <glib.h>
+#else
+#include <QX11Info>
+#endif
 
 #include "runtime/jniutils.h"
 #include "runtime/nuvapplication.h"
@@ -60,10 +69,64 @@ QStyle::StandardPixmap standardPixmap(int qt4Value)
     return QStyle::StandardPixmap(qt4Value);
 }
 
+QPoint mousePosition(const QMouseEvent& event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event.position().toPoint();
+#else
+    return event.pos();
+#endif
+}
+
+int keyOf(const QKeySequence& sequence, int index)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return sequence[uint(index)].toCombined();
+#else
+    return sequence[uint(index)];
+#endif
+}
+
 void beforeApplication()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // the platform Qt will choose: QT_QPA_PLATFORM, else Wayland where a compositor is named
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") : platform.startsWith("xcb");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, !x11);
+#endif
+}
+
+bool webEngineCanStart()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts);
+#else
+    return true;
+#endif
+}
+
+bool hasPendingEvents()
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) return false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 5's glib dispatcher answered with g_main_context_pending on its context, which for
+    // the main thread is glib's default one: posted events, timers and sockets all show there.
+    // The plain Unix dispatcher (QT_NO_GLIB) offers no public way to ask.
+    return dispatcher->inherits("QEventDispatcherGlib") && g_main_context_pending(g_main_context_default());
+#else
+    return dispatcher->hasPendingEvents();
+#endif
+}
+
+void* x11Display()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+#else
+    return QX11Info::isPlatformX11() ? QX11Info::display() : nullptr;
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/x11.h"
 
-#include <QX11Info>
+#include "runtime/qtcompat.h"
+
 #include <X11/Xlib.h>
 
 namespace Java { namespace Arvel { namespace x11 {
@@ -15,7 +16,7 @@ bool displayReachable()
 
 void sync()
 {
-    if (QX11Info::isPlatformX11()) XSync(QX11Info::display(), False);
+    if (Display* display = static_cast<Display*>(qtcompat::x11Display())) XSync(display, False);
 }
 
 }}}

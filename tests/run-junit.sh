@@ -30,9 +30,22 @@ run() {
     cmd=(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "${cmd[@]}")
   elif [ "$mode" = x11 ]; then
     cmd=(env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "${cmd[@]}")
+  elif [ "$mode" = wayland ]; then
+    cmd=(env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$wayland" "${cmd[@]}")
   fi
   "${cmd[@]}" >>"$log" 2>&1
 }
+
+# wayland: a headless weston of this run's own, ended with it
+if [ "$mode" = wayland ]; then
+  wayland=wayland-arvel-$$
+  weston --backend=headless-backend.so --width=1024 --height=768 --socket="$wayland" --idle-time=0 \
+    >"$log.weston" 2>&1 &
+  weston=$!
+  trap 'kill $weston 2>/dev/null; wait $weston 2>/dev/null; rm -f "$log" "$log.weston"' EXIT
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$wayland" ] && break; sleep 0.1; done
+  [ -S "$XDG_RUNTIME_DIR/$wayland" ] || { cat "$log.weston"; echo "weston did not start" >&2; exit 1; }
+fi
 
 run "" --exclude-tag=web-view
 status=$?

@@ -132,7 +132,7 @@ QString QOffsetTimeEdit::textFromDateTime(const QDateTime&) const
     // minutes and seconds, "25:00:00" or "-100:30:00".
     QString text = QDateTimeEdit::textFromDateTime(QDateTime(today, QTime(0, m, s), Qt::UTC));
     const int at = displayFormat().startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (text.midRef(at, 2) == QLatin1String("00")) text.replace(at, 2, QString::number(h));
+    if (QStringView(text).mid(at, 2) == QLatin1String("00")) text.replace(at, 2, QString::number(h));
     return text;
 }
 

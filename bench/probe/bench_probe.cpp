@@ -166,7 +166,9 @@ JNIEXPORT jlong BENCH_PROBE(mouseMoves)(JNIEnv* env, jclass, jintArray widgets, 
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < count; ++i) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(i & 15, 3), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            // the screen position is not read on the way to Java
+            const QPointF at(i & 15, 3);
+            QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(targets[size_t(i % n)], &move);
         }
         return jlong(timer.nsecsElapsed());

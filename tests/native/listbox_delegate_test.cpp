@@ -260,7 +260,7 @@ TEST_F(ListBoxDelegate, AppendKeepsTheWidestTextAndColumnWidths)
         return a;
     };
     model->appendItem(QStringLiteral("abc"), images({&wide}), 1, QStringLiteral("h"), nullptr, 0);
-    model->appendItem(QStringLiteral("cba"), images({&narrow, nullptr, &narrow}), 3, QString(), nullptr, 0);
+    model->appendItem(QStringLiteral("abc"), images({&narrow, nullptr, &narrow}), 3, QString(), nullptr, 0);
     EXPECT_EQ(0, model->rowWithMaxDetailTextSize()) << "a tie keeps the earlier row";
     EXPECT_EQ(0, model->rowWithMaxHeadingTextSize());
     EXPECT_EQ(3, model->detailImageCount());

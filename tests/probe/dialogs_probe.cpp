@@ -14,6 +14,7 @@
 
 #include "org_vantor_nuv_test_DialogsProbe.h"
 #include "runtime/frame.h"
+#include "runtime/qtcompat.h"
 
 using namespace Java::Arvel;
 
@@ -48,10 +49,10 @@ JNIEXPORT void DIALOGS_PROBE(deleteColor)(JNIEnv* env, jclass, jint color)
 { toolkit(env, [&] { delete handles::take<QColor>(color); }); }
 
 JNIEXPORT jstring DIALOGS_PROBE(fontDescription)(JNIEnv* env, jclass, jint font)
-{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, handles::get<QFont>(font)->toString()); }); }
+{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, qtcompat::fontString(*handles::get<QFont>(font))); }); }
 
 JNIEXPORT jstring DIALOGS_PROBE(defaultFontDescription)(JNIEnv* env, jclass)
-{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, QFont().toString()); }); }
+{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, qtcompat::fontString(QFont())); }); }
 
 JNIEXPORT void DIALOGS_PROBE(deleteFont)(JNIEnv* env, jclass, jint font)
 { toolkit(env, [&] { delete handles::take<QFont>(font); }); }

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -20,7 +21,14 @@ namespace {
 jintArray pixelsOf(JNIEnv* env, const QPixmap& pixmap)
 {
     if (pixmap.isNull()) return nullptr;
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    // in logical pixels, as Java sees the widget, whatever the device pixel ratio
+    const QSize logical = (QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize();
+    QImage image(logical, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.drawPixmap(QRect(QPoint(0, 0), logical), pixmap);
+    }
     std::vector<int> pixels(size_t(image.width()) * image.height());
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(pixels.data() + size_t(y) * image.width(), image.constScanLine(y), size_t(image.width()) * 4);

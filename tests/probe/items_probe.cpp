@@ -12,6 +12,7 @@
 
 #include "org_vantor_nuv_test_ItemsProbe.h"
 #include "runtime/frame.h"
+#include "runtime/qtcompat.h"
 
 using namespace Java::Arvel;
 
@@ -46,7 +47,7 @@ QVariant treeData(jint item, jint role) { return handles::get<QTreeWidgetItem>(i
 jstring fontString(JNIEnv* env, const QVariant& value)
 {
     if (!value.isValid()) return nullptr;
-    return JniUtils::QStringToJavaString(env, value.value<QFont>().toString());
+    return JniUtils::QStringToJavaString(env, qtcompat::fontString(value.value<QFont>()));
 }
 
 jint iconColour(const QVariant& value)
@@ -126,7 +127,7 @@ JNIEXPORT jstring ITEMS_PROBE(treeItemFont)(JNIEnv* env, jclass, jint item)
 { return toolkit(env, [&] { return fontString(env, treeData(item, Qt::FontRole)); }); }
 
 JNIEXPORT jstring ITEMS_PROBE(defaultFont)(JNIEnv* env, jclass)
-{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, QFont().toString()); }); }
+{ return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, qtcompat::fontString(QFont())); }); }
 
 JNIEXPORT jint ITEMS_PROBE(tableItemIconColour)(JNIEnv* env, jclass, jint item)
 { return toolkit(env, [&] { return iconColour(tableData(item, Qt::DecorationRole)); }); }

@@ -217,9 +217,11 @@ JNIEXPORT jlong SIGNAL_PROBE(sendMouseMoves)(JNIEnv* env, jclass, jint widget, j
     return toolkit(env, [&] {
         QWidget* w = handles::get<QWidget>(widget);
         QElapsedTimer timer;
+        const QPointF origin(w->mapToGlobal(QPoint()));
         timer.start();
         for (int i = 0; i < count; ++i) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(i & 15, 3), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            const QPointF at(i & 15, 3);
+            QMouseEvent move(QEvent::MouseMove, at, origin + at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(w, &move);
         }
         return jlong(timer.nsecsElapsed());
@@ -339,8 +341,10 @@ JNIEXPORT void SIGNAL_PROBE(trigger)(JNIEnv* env, jclass, jint object, jstring a
         else if (what == "activate") emit as<QSystemTrayIcon>(object)->activated(QSystemTrayIcon::ActivationReason(a[0]));
         else if (what == "emitFive") emit as<ProbeEmitter>(object)->fiveInts(a[0], a[1], a[2], a[3], a[4]);
         else if (what == "contextMenu") {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(a[0], a[1]));
-            QCoreApplication::sendEvent(handles::get<QObject>(object), &event);
+            QWidget* target = handles::get<QWidget>(object);
+            const QPoint at(a[0], a[1]);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+            QCoreApplication::sendEvent(target, &event);
         } else if (what == "setObjectName") handles::get<QObject>(object)->setObjectName(s);
         else throw HandleError();
     });

@@ -114,8 +114,8 @@ JNIEXPORT jstring VIEWS_PROBE(data)(JNIEnv* env, jclass, jint m, jint row, jint 
         struct Indexer : QAbstractItemModel {
             static QModelIndex make(const QAbstractItemModel* m, int r, int c)
             {
-                using Make = QModelIndex (QAbstractItemModel::*)(int, int, void*) const;
-                return (m->*static_cast<Make>(&Indexer::createIndex))(r, c, nullptr);
+                using Make = QModelIndex (QAbstractItemModel::*)(int, int, quintptr) const;
+                return (m->*static_cast<Make>(&Indexer::createIndex))(r, c, 0);
             }
         };
         QModelIndex index = column == 0 ? target->index(row, 0) : Indexer::make(target, row, column);
@@ -279,14 +279,14 @@ JNIEXPORT jlong VIEWS_PROBE(timePaintRows)(JNIEnv* env, jclass, jint view)
 {
     return toolkit(env, [&] {
         QListView* v = handles::get<QListView>(view);
-        struct Options : QListView {
-            static QStyleOptionViewItem of(const QListView* view)
-            {
-                using Get = QStyleOptionViewItem (QListView::*)() const;
-                return (view->*static_cast<Get>(&Options::viewOptions))();
-            }
-        };
-        QStyleOptionViewItem option = Options::of(v);
+        // what the view's own options hold for its rows
+        QStyleOptionViewItem option;
+        option.initFrom(v);
+        option.font = v->font();
+        option.decorationSize = v->iconSize();
+        option.decorationPosition = QStyleOptionViewItem::Left;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.features = v->wordWrap() ? QStyleOptionViewItem::WrapText : QStyleOptionViewItem::None;
         const QAbstractItemModel* m = v->model();
         QImage canvas(v->viewport()->width(), 200, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&canvas);

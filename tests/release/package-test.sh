@@ -30,8 +30,15 @@ web=$(find "$out/lib" -name "libarvel-qt-web*.so.$version" -type f)
 engine=$(basename "$web" ".so.$version"); engine=${engine#libarvel-qt-}
 readelf -d "$web" | grep -q "SONAME.*\[libarvel-qt-$engine.so.$major\]" || fail "web engine SONAME"
 [ "$(readlink "$(dirname "$web")/libarvel-qt-$engine.so.$major")" = "$(basename "$web")" ] || fail "no web engine SONAME link"
-case $engine in webengine) engine_package="libqt[56]webenginewidgets[56]";; webkit) engine_package=libqt5webkit5;; *) fail "engine $engine";; esac
-for needed in libqt5core5a libqt5gui5 libqt5widgets5 $engine_package libx11-6 libc6; do
+# the Qt the build found, and its engine: Qt 6 has only QtWebEngine
+qt=$(sed -n 's/^ARVEL_QT_MAJOR:[A-Z]*=//p' "$build/CMakeCache.txt")
+case $qt/$engine in
+  5/webengine) needed_qt="libqt5core5a libqt5gui5 libqt5widgets5 libqt5webenginewidgets5" ;;
+  5/webkit) needed_qt="libqt5core5a libqt5gui5 libqt5widgets5 libqt5webkit5" ;;
+  6/webengine) needed_qt="libqt6core6 libqt6gui6 libqt6widgets6 libglib2.0-0 libqt6webenginewidgets6" ;;
+  *) fail "Qt $qt with engine $engine" ;;
+esac
+for needed in $needed_qt libx11-6 libc6; do
   echo "$depends" | grep -q "$needed" || fail "no $needed in Depends: $depends"
 done
 field "$jar" Depends | grep -q "libarvel-qt${major} (= $version-1)" || fail "jar does not depend on its library"

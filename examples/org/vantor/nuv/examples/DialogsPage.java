@@ -35,14 +35,23 @@ final class DialogsPage implements Page {
     @Override
     public String build(int app, int parent) {
         area = parent;
-        view = OS.QWebView_new();
-        OS.QWidget_setParent(view, parent);
-        OS.QWidget_setGeometry(view, 8, 8, 344, 142);
-        int loaded = OS.SignalHandler_new(view, null, SIGNAL_PAGE_LOADED);
-        OS.QObject_connect(view, "loadFinished(bool)", loaded, "widgetSignal(bool)", 0);
-        String url = localPage();
-        OS.QWebView_setUrl(view, url);
-        lines.add("web view loads " + url);
+        try {
+            view = OS.QWebView_new();
+        } catch (org.vantor.nuv.NUV.NativeError e) {
+            // a build without a web engine (Qt 6 has no QtWebKit): a line says so instead
+            view = 0;
+            label(parent, 8, 8, "no web view: this build has no web engine (error " + e.code + ")");
+            lines.add("web view: none in this build");
+        }
+        if (view != 0) {
+            OS.QWidget_setParent(view, parent);
+            OS.QWidget_setGeometry(view, 8, 8, 344, 142);
+            int loaded = OS.SignalHandler_new(view, null, SIGNAL_PAGE_LOADED);
+            OS.QObject_connect(view, "loadFinished(bool)", loaded, "widgetSignal(bool)", 0);
+            String url = localPage();
+            OS.QWebView_setUrl(view, url);
+            lines.add("web view loads " + url);
+        }
 
         status = label(parent, 8, 154, desktopLine());
         boxLine = label(parent, 8, 206, "a Java timer opens a message box in " + BOX_OPEN_AFTER_MS + " ms");

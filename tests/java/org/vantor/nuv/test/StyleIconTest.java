@@ -58,17 +58,6 @@ class StyleIconTest extends WithApplication {
     }
 
     @Test
-    void pixelMetricIdentifiersAreQt5s() {
-        // PM_ToolBarIconSize, PM_ListViewIconSize, PM_IconViewIconSize, PM_SmallIconSize,
-        // PM_LargeIconSize, PM_TabBarIconSize, PM_MessageBoxIconSize, PM_ButtonIconSize in Qt 5
-        int[] ids = {OS.QStyle_nuv_pm_toolBarIconSize(), OS.QStyle_nuv_pm_listViewIconSize(),
-                     OS.QStyle_nuv_pm_iconViewIconSize(), OS.QStyle_nuv_pm_smallIconSize(),
-                     OS.QStyle_nuv_pm_largeIconSize(), OS.QStyle_nuv_pm_tabBarIconSize(),
-                     OS.QStyle_nuv_pm_messageBoxIconSize(), OS.QStyle_nuv_pm_buttonIconSize()};
-        assertArrayEquals(new int[] {62, 63, 64, 65, 66, 71, 74, 75}, ids);
-    }
-
-    @Test
     void iconPixmapsHaveTheSizeAsked() {
         int icon = OS.QStyle_standardIcon(OS.QApplication_style(), 12);
         for (int size : new int[] {16, 32}) {

@@ -5,6 +5,7 @@ import static org.junit.jupiter.api.Assertions.*;
 import java.util.Map;
 import java.util.function.IntSupplier;
 import org.junit.jupiter.api.Test;
+import org.vantor.nuv.NUV;
 import org.vantor.nuv.internal.qt.OS;
 
 /**
@@ -63,18 +64,43 @@ class TimeEditFormatTest extends WithApplication {
             "time", () -> OS.QNuvTimeEdit_nuv_new(2),
             "date and time", () -> OS.QNuvTimeEdit_nuv_new(3));
         int[][] values = {SUMMER, WINTER, {1999, 12, 31, 0, 0, 0}, {2024, 2, 29, 6, 7, 8},
-                          {2038, 1, 19, 3, 14, 8}, {1970, 1, 1, 0, 0, 0}, {2000, 10, 29, 2, 30, 0}};
+                          {2038, 1, 19, 3, 14, 8}, {1970, 1, 1, 0, 0, 0}, {2000, 10, 29, 2, 30, 0},
+                          // the edges of Qt 6.4's recursion in Newfoundland: without the guard the
+                          // child JVM of TimeEditLocaleTest dies of a stack overflow here
+                          {2024, 1, 15, 0, 0, 1}, {2024, 1, 15, 3, 29, 59}, {2024, 1, 15, 3, 30, 0}};
         kinds.forEach((name, make) -> {
             int edit = keep(make.getAsInt());
             for (int[] v : values) {
-                OS.QDateTimeEdit_nuv_setDateTime(edit, v);
-                assertArrayEquals(v, OS.QDateTimeEdit_nuv_dateTime(edit), name + " set as a whole");
+                if (!refused(edit, v, () -> OS.QDateTimeEdit_nuv_setDateTime(edit, v)))
+                    assertArrayEquals(v, OS.QDateTimeEdit_nuv_dateTime(edit), name + " set as a whole");
             }
             for (int[] v : values) {
-                OS.QDateTimeEdit_nuv_setDate(edit, new int[] {v[0], v[1], v[2]});
-                OS.QDateTimeEdit_nuv_setTime(edit, new int[] {v[3], v[4], v[5]});
-                assertArrayEquals(v, OS.QDateTimeEdit_nuv_dateTime(edit), name + " set by date and time");
+                boolean date = refused(edit, v, () -> OS.QDateTimeEdit_nuv_setDate(edit, new int[] {v[0], v[1], v[2]}));
+                boolean time = refused(edit, v, () -> OS.QDateTimeEdit_nuv_setTime(edit, new int[] {v[3], v[4], v[5]}));
+                if (!date && !time) assertArrayEquals(v, OS.QDateTimeEdit_nuv_dateTime(edit), name + " set by date and time");
             }
         });
+    }
+
+    /**
+     * Sets a value; true when the library refused it. Qt 6.4's parser recurses without end on
+     * its own text of local times between midnight and the zone's offset in zones west of UTC
+     * with a half-hour offset ("t" section, TZ=NST3:30: 00:00:01 to 03:29:59): only there may
+     * a value be refused, as error 1 with the editor left as it was. Qt 5 shows every value.
+     */
+    private static boolean refused(int edit, int[] value, Runnable set) {
+        int[] before = OS.QDateTimeEdit_nuv_dateTime(edit);
+        try {
+            set.run();
+            return false;
+        } catch (NUV.NativeError e) {
+            assertEquals(1, e.code);
+            String what = java.util.Arrays.toString(value);
+            assertTrue(PortProbe.qtMajorVersion() >= 6, "refused on Qt 5: " + what);
+            int offset = TimeEditProbe.utcOffset(value);
+            assertTrue(offset < 0 && offset % 3600 != 0, "refused in a zone Qt reads back: " + what);
+            assertArrayEquals(before, OS.QDateTimeEdit_nuv_dateTime(edit), "a refused value leaves the editor as it was");
+            return true;
+        }
     }
 }
