@@ -40,21 +40,18 @@ NuvApplication* app()
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1new)(JNIEnv* env, jclass, jobject display)
+JNIEXPORT jint OS_NATIVE(QApplication_nuv_new)(JNIEnv* env, jclass, jobject display)
 {
     try {
         if (QCoreApplication::instance() || !display || !uithread::mayMakeApplication() || !displayAvailable())
             return 0;
         Args* args = new (std::nothrow) Args;
         if (!args) return 0;
-        jobject global = env->NewGlobalRef(display);
-        if (!global) { delete args; return 0; }
         NuvApplication* application = nullptr;
         qtcompat::beforeApplication();
         try {
-            application = new NuvApplication(args->argc, args->argv, env, global, NuvApplication::QtVersion);
+            application = new NuvApplication(args->argc, args->argv, env, display, NuvApplication::QtVersion);
         } catch (...) {
-            env->DeleteGlobalRef(global);
             delete args;
             return 0;
         }
@@ -65,17 +62,17 @@ JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1new)(JNIEnv* env, jclass, jobject di
     }
 }
 
-JNIEXPORT jint OS_NATIVE(QCoreApplication_1instance)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QCoreApplication_instance)(JNIEnv* env, jclass)
 {
     return toolkitWithoutApplication(env, [&] { return handles::of(QCoreApplication::instance()); });
 }
 
-JNIEXPORT void OS_NATIVE(QCoreApplication_1processEvents)(JNIEnv* env, jclass, jint app, jint flags)
+JNIEXPORT void OS_NATIVE(QCoreApplication_processEvents)(JNIEnv* env, jclass, jint app, jint flags)
 {
     toolkit(env, [&] { handles::get<QCoreApplication>(app); qtcompat::processEvents(flags); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QCoreApplication_1hasPendingEvents)(JNIEnv* env, jclass, jint app)
+JNIEXPORT jboolean OS_NATIVE(QCoreApplication_hasPendingEvents)(JNIEnv* env, jclass, jint app)
 {
     return toolkit(env, [&] {
         handles::get<QCoreApplication>(app);
@@ -83,12 +80,12 @@ JNIEXPORT jboolean OS_NATIVE(QCoreApplication_1hasPendingEvents)(JNIEnv* env, jc
     });
 }
 
-JNIEXPORT void OS_NATIVE(QCoreApplication_1sendPostedEvents__I)(JNIEnv* env, jclass, jint app)
+JNIEXPORT void OS_NATIVE(QCoreApplication_sendPostedEvents__I)(JNIEnv* env, jclass, jint app)
 {
     toolkit(env, [&] { handles::get<QCoreApplication>(app)->sendPostedEvents(); });
 }
 
-JNIEXPORT void OS_NATIVE(QCoreApplication_1sendPostedEvents__III)(JNIEnv* env, jclass, jint app, jint receiver, jint eventType)
+JNIEXPORT void OS_NATIVE(QCoreApplication_sendPostedEvents__III)(JNIEnv* env, jclass, jint app, jint receiver, jint eventType)
 {
     toolkit(env, [&] {
         handles::get<QCoreApplication>(app);
@@ -97,7 +94,7 @@ JNIEXPORT void OS_NATIVE(QCoreApplication_1sendPostedEvents__III)(JNIEnv* env, j
     });
 }
 
-JNIEXPORT void OS_NATIVE(QCoreApplication_1sendEvent)(JNIEnv* env, jclass, jint app, jint receiver, jint event)
+JNIEXPORT void OS_NATIVE(QCoreApplication_sendEvent)(JNIEnv* env, jclass, jint app, jint receiver, jint event)
 {
     toolkit(env, [&] {
         handles::get<QCoreApplication>(app);
@@ -108,7 +105,7 @@ JNIEXPORT void OS_NATIVE(QCoreApplication_1sendEvent)(JNIEnv* env, jclass, jint 
     });
 }
 
-JNIEXPORT void OS_NATIVE(QCoreApplication_1postEvent)(JNIEnv* env, jclass, jint app, jint receiver, jint event)
+JNIEXPORT void OS_NATIVE(QCoreApplication_postEvent)(JNIEnv* env, jclass, jint app, jint receiver, jint event)
 {
     toolkit(env, [&] {
         handles::get<QCoreApplication>(app);
@@ -117,7 +114,7 @@ JNIEXPORT void OS_NATIVE(QCoreApplication_1postEvent)(JNIEnv* env, jclass, jint 
     });
 }
 
-JNIEXPORT void OS_NATIVE(QCoreApplication_1setApplicationName)(JNIEnv* env, jclass, jint app, jstring name)
+JNIEXPORT void OS_NATIVE(QCoreApplication_setApplicationName)(JNIEnv* env, jclass, jint app, jstring name)
 {
     toolkit(env, [&] {
         handles::get<QApplication>(app);
@@ -125,42 +122,42 @@ JNIEXPORT void OS_NATIVE(QCoreApplication_1setApplicationName)(JNIEnv* env, jcla
     });
 }
 
-JNIEXPORT void OS_NATIVE(QApplication_1setLayoutDirection)(JNIEnv* env, jclass, jint direction)
+JNIEXPORT void OS_NATIVE(QApplication_setLayoutDirection)(JNIEnv* env, jclass, jint direction)
 {
     toolkit(env, [&] { app(); QApplication::setLayoutDirection(Qt::LayoutDirection(direction)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QApplication_1layoutDirection)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QApplication_layoutDirection)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { app(); return jint(QApplication::layoutDirection()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QApplication_1style)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QApplication_style)(JNIEnv* env, jclass)
 {
     return toolkitWithoutApplication(env, [&] { return handles::of(QApplication::style()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QApplication_1doubleClickInterval)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QApplication_doubleClickInterval)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { app(); return jint(QApplication::doubleClickInterval()); });
 }
 
-JNIEXPORT void OS_NATIVE(QApplication_1syncX)(JNIEnv* env, jclass)
+JNIEXPORT void OS_NATIVE(QApplication_syncX)(JNIEnv* env, jclass)
 {
     toolkit(env, [&] { app(); qtcompat::syncX(); });
 }
 
-JNIEXPORT void OS_NATIVE(QApplication_1beep)(JNIEnv* env, jclass)
+JNIEXPORT void OS_NATIVE(QApplication_beep)(JNIEnv* env, jclass)
 {
     toolkit(env, [&] { app(); QApplication::beep(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1font_1new__)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QApplication_nuv_font_new__)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { app(); return handles::adopt(new QFont(QApplication::font())); });
 }
 
-JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1font_1new__I)(JNIEnv* env, jclass, jint widget)
+JNIEXPORT jint OS_NATIVE(QApplication_nuv_font_new__I)(JNIEnv* env, jclass, jint widget)
 {
     return toolkit(env, [&] {
         app();
@@ -168,37 +165,37 @@ JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1font_1new__I)(JNIEnv* env, jclass, j
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1palette_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QApplication_nuv_palette_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { app(); return handles::adopt(new QPalette(QApplication::palette())); });
 }
 
-JNIEXPORT jint OS_NATIVE(QApplication_1activeWindow)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QApplication_activeWindow)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { app(); return handles::of(QApplication::activeWindow()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QApplication_1focusWidget)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QApplication_focusWidget)(JNIEnv* env, jclass)
 {
     return toolkitWithoutApplication(env, [&] { return handles::of(QApplication::focusWidget()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QApplication_1desktop)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QApplication_desktop)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { app(); return handles::of(qtcompat::desktop()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QApplication_1nuv_1desktopPaintDevice)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QApplication_nuv_desktopPaintDevice)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { app(); return handles::paintDeviceOf(qtcompat::desktop()); });
 }
 
-JNIEXPORT void OS_NATIVE(QApplication_1setQuitOnLastWindowClosed)(JNIEnv* env, jclass, jboolean quit)
+JNIEXPORT void OS_NATIVE(QApplication_setQuitOnLastWindowClosed)(JNIEnv* env, jclass, jboolean quit)
 {
     toolkit(env, [&] { app(); QApplication::setQuitOnLastWindowClosed(quit); });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractEventDispatcher_1instance)(JNIEnv* env, jclass, jint thread)
+JNIEXPORT jint OS_NATIVE(QAbstractEventDispatcher_instance)(JNIEnv* env, jclass, jint thread)
 {
     return toolkit(env, [&] {
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(optional<QThread>(thread));
@@ -209,12 +206,12 @@ JNIEXPORT jint OS_NATIVE(QAbstractEventDispatcher_1instance)(JNIEnv* env, jclass
     });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractEventDispatcher_1interrupt)(JNIEnv* env, jclass, jint dispatcher)
+JNIEXPORT void OS_NATIVE(QAbstractEventDispatcher_interrupt)(JNIEnv* env, jclass, jint dispatcher)
 {
     toolkit(env, [&] { handles::get<QAbstractEventDispatcher>(dispatcher)->interrupt(); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractEventDispatcher_1wakeup)(JNIEnv* env, jclass, jint dispatcher)
+JNIEXPORT void OS_NATIVE(QAbstractEventDispatcher_wakeup)(JNIEnv* env, jclass, jint dispatcher)
 {
     // Waking the UI thread's loop is what other threads are for: any thread may do it.
     toolkitFromAnyThread(env, [&] {
@@ -226,32 +223,32 @@ JNIEXPORT void OS_NATIVE(QAbstractEventDispatcher_1wakeup)(JNIEnv* env, jclass, 
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QTimer_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QTimer_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { app(); return handles::adopt(new QTimer()); });
 }
 
-JNIEXPORT void OS_NATIVE(QTimer_1start)(JNIEnv* env, jclass, jint timer, jint msec)
+JNIEXPORT void OS_NATIVE(QTimer_start)(JNIEnv* env, jclass, jint timer, jint msec)
 {
     toolkit(env, [&] { handles::get<QTimer>(timer)->start(msec); });
 }
 
-JNIEXPORT void OS_NATIVE(QTimer_1setSingleShot)(JNIEnv* env, jclass, jint timer, jboolean singleShot)
+JNIEXPORT void OS_NATIVE(QTimer_setSingleShot)(JNIEnv* env, jclass, jint timer, jboolean singleShot)
 {
     toolkit(env, [&] { handles::get<QTimer>(timer)->setSingleShot(singleShot); });
 }
 
-JNIEXPORT void OS_NATIVE(NuvApplication_1postDeferredEvents)(JNIEnv* env, jclass)
+JNIEXPORT void OS_NATIVE(NuvApplication_postDeferredEvents)(JNIEnv* env, jclass)
 {
     toolkit(env, [&] { app()->postDeferredEvents(); });
 }
 
-JNIEXPORT jint OS_NATIVE(NuvApplication_1javaCallbackCount)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(NuvApplication_javaCallbackCount)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return app()->jniUtils()->javaCallbackCount(); });
 }
 
-JNIEXPORT void OS_NATIVE(qt_1x11_1wait_1for_1window_1manager)(JNIEnv* env, jclass, jint widget)
+JNIEXPORT void OS_NATIVE(qt_x11_wait_for_window_manager)(JNIEnv* env, jclass, jint widget)
 {
     toolkit(env, [&] { app(); qtcompat::waitForWindowManager(handles::find<QWidget>(widget)); });
 }

@@ -27,78 +27,78 @@ template<class Button> jint newButton()
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QPushButton_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QPushButton_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return newButton<QPushButton>(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QCheckBox_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QCheckBox_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return newButton<QCheckBox>(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QRadioButton_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QRadioButton_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return newButton<QRadioButton>(); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QPushButton_1isDefault)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jboolean OS_NATIVE(QPushButton_isDefault)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return pushButton(handle)->isDefault(); });
 }
 
-JNIEXPORT void OS_NATIVE(QPushButton_1setDefault)(JNIEnv* env, jclass, jint handle, jboolean on)
+JNIEXPORT void OS_NATIVE(QPushButton_setDefault)(JNIEnv* env, jclass, jint handle, jboolean on)
 {
     toolkit(env, [&] { pushButton(handle)->setDefault(on); });
 }
 
-JNIEXPORT void OS_NATIVE(QPushButton_1setFlat)(JNIEnv* env, jclass, jint handle, jboolean flat)
+JNIEXPORT void OS_NATIVE(QPushButton_setFlat)(JNIEnv* env, jclass, jint handle, jboolean flat)
 {
     toolkit(env, [&] { pushButton(handle)->setFlat(flat); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QAbstractButton_1text)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jstring OS_NATIVE(QAbstractButton_text)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, button(handle)->text()); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractButton_1setText)(JNIEnv* env, jclass, jint handle, jstring text)
+JNIEXPORT void OS_NATIVE(QAbstractButton_setText)(JNIEnv* env, jclass, jint handle, jstring text)
 {
     toolkit(env, [&] { button(handle)->setText(JniUtils::JavaStringToQString(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractButton_1setIcon)(JNIEnv* env, jclass, jint handle, jint icon)
+JNIEXPORT void OS_NATIVE(QAbstractButton_setIcon)(JNIEnv* env, jclass, jint handle, jint icon)
 {
     // the icon must be one; an empty QIcon is how Java clears it
     toolkit(env, [&] { button(handle)->setIcon(*handles::get<QIcon>(icon)); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractButton_1setIconSize)(JNIEnv* env, jclass, jint handle, jint width, jint height)
+JNIEXPORT void OS_NATIVE(QAbstractButton_setIconSize)(JNIEnv* env, jclass, jint handle, jint width, jint height)
 {
     toolkit(env, [&] { button(handle)->setIconSize(QSize(width, height)); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractButton_1click)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QAbstractButton_click)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { button(handle)->click(); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QAbstractButton_1isChecked)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jboolean OS_NATIVE(QAbstractButton_isChecked)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return button(handle)->isChecked(); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractButton_1setChecked)(JNIEnv* env, jclass, jint handle, jboolean checked)
+JNIEXPORT void OS_NATIVE(QAbstractButton_setChecked)(JNIEnv* env, jclass, jint handle, jboolean checked)
 {
     toolkit(env, [&] { button(handle)->setChecked(checked); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractButton_1setCheckable)(JNIEnv* env, jclass, jint handle, jboolean checkable)
+JNIEXPORT void OS_NATIVE(QAbstractButton_setCheckable)(JNIEnv* env, jclass, jint handle, jboolean checkable)
 {
     toolkit(env, [&] { button(handle)->setCheckable(checkable); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractButton_1setAutoExclusive)(JNIEnv* env, jclass, jint handle, jboolean on)
+JNIEXPORT void OS_NATIVE(QAbstractButton_setAutoExclusive)(JNIEnv* env, jclass, jint handle, jboolean on)
 {
     toolkit(env, [&] { button(handle)->setAutoExclusive(on); });
 }

@@ -29,17 +29,17 @@ const QMimeData* clipboardData() { return clipboard()->mimeData(QClipboard::Clip
 
 extern "C" {
 
-JNIEXPORT void OS_NATIVE(QClipboard_1clear)(JNIEnv* env, jclass)
+JNIEXPORT void OS_NATIVE(QClipboard_clear)(JNIEnv* env, jclass)
 {
     toolkit(env, [&] { clipboard()->clear(QClipboard::Clipboard); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QClipboard_1text)(JNIEnv* env, jclass)
+JNIEXPORT jstring OS_NATIVE(QClipboard_text)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, clipboard()->text(QClipboard::Clipboard)); });
 }
 
-JNIEXPORT jobjectArray OS_NATIVE(QClipboard_1nuv_1formats)(JNIEnv* env, jclass)
+JNIEXPORT jobjectArray OS_NATIVE(QClipboard_nuv_formats)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         const QMimeData* data = clipboardData();
@@ -47,7 +47,7 @@ JNIEXPORT jobjectArray OS_NATIVE(QClipboard_1nuv_1formats)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT jbyteArray OS_NATIVE(QClipboard_1mimeData)(JNIEnv* env, jclass, jstring mimeType)
+JNIEXPORT jbyteArray OS_NATIVE(QClipboard_mimeData)(JNIEnv* env, jclass, jstring mimeType)
 {
     return toolkit(env, [&] {
         const QMimeData* data = clipboardData();
@@ -56,7 +56,7 @@ JNIEXPORT jbyteArray OS_NATIVE(QClipboard_1mimeData)(JNIEnv* env, jclass, jstrin
     });
 }
 
-JNIEXPORT void OS_NATIVE(QClipboard_1setMimeData)(JNIEnv* env, jclass, jstring mimeType, jbyteArray bytes)
+JNIEXPORT void OS_NATIVE(QClipboard_setMimeData)(JNIEnv* env, jclass, jstring mimeType, jbyteArray bytes)
 {
     toolkit(env, [&] {
         QClipboard* board = clipboard();
@@ -68,7 +68,7 @@ JNIEXPORT void OS_NATIVE(QClipboard_1setMimeData)(JNIEnv* env, jclass, jstring m
     });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QDesktopServices_1openUrl)(JNIEnv* env, jclass, jstring url)
+JNIEXPORT jboolean OS_NATIVE(QDesktopServices_openUrl)(JNIEnv* env, jclass, jstring url)
 {
     return toolkit(env, [&] {
         application();

@@ -46,69 +46,69 @@ extern "C" {
 
 // ---- QColor ----
 
-JNIEXPORT jint OS_NATIVE(QColor_1new__)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QColor_new__)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return handles::adopt(new QColor()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QColor_1new__III)(JNIEnv* env, jclass, jint red, jint green, jint blue)
+JNIEXPORT jint OS_NATIVE(QColor_new__III)(JNIEnv* env, jclass, jint red, jint green, jint blue)
 {
     return toolkit(env, [&] { return handles::adopt(new QColor(red, green, blue)); });
 }
 
-JNIEXPORT void OS_NATIVE(QColor_1delete)(JNIEnv* env, jclass, jint c)
+JNIEXPORT void OS_NATIVE(QColor_delete)(JNIEnv* env, jclass, jint c)
 {
     toolkitRelease(env, [&] { deleteValue<QColor>(c); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QColor_1isValid)(JNIEnv* env, jclass, jint c)
+JNIEXPORT jboolean OS_NATIVE(QColor_isValid)(JNIEnv* env, jclass, jint c)
 {
     return toolkit(env, [&] { return color(c)->isValid(); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QColor_1equals)(JNIEnv* env, jclass, jint color1, jint color2)
+JNIEXPORT jboolean OS_NATIVE(QColor_equals)(JNIEnv* env, jclass, jint color1, jint color2)
 {
     return toolkit(env, [&] { return *color(color1) == *color(color2); });
 }
 
-JNIEXPORT jint OS_NATIVE(QColor_1red)(JNIEnv* env, jclass, jint c)
+JNIEXPORT jint OS_NATIVE(QColor_red)(JNIEnv* env, jclass, jint c)
 {
     return toolkit(env, jint(-1), [&] { return color(c)->red(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QColor_1green)(JNIEnv* env, jclass, jint c)
+JNIEXPORT jint OS_NATIVE(QColor_green)(JNIEnv* env, jclass, jint c)
 {
     return toolkit(env, jint(-1), [&] { return color(c)->green(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QColor_1blue)(JNIEnv* env, jclass, jint c)
+JNIEXPORT jint OS_NATIVE(QColor_blue)(JNIEnv* env, jclass, jint c)
 {
     return toolkit(env, jint(-1), [&] { return color(c)->blue(); });
 }
 
-JNIEXPORT void OS_NATIVE(QColor_1setRed)(JNIEnv* env, jclass, jint c, jint value)
+JNIEXPORT void OS_NATIVE(QColor_setRed)(JNIEnv* env, jclass, jint c, jint value)
 {
     toolkit(env, [&] { color(c)->setRed(value); });
 }
 
-JNIEXPORT void OS_NATIVE(QColor_1setGreen)(JNIEnv* env, jclass, jint c, jint value)
+JNIEXPORT void OS_NATIVE(QColor_setGreen)(JNIEnv* env, jclass, jint c, jint value)
 {
     toolkit(env, [&] { color(c)->setGreen(value); });
 }
 
-JNIEXPORT void OS_NATIVE(QColor_1setBlue)(JNIEnv* env, jclass, jint c, jint value)
+JNIEXPORT void OS_NATIVE(QColor_setBlue)(JNIEnv* env, jclass, jint c, jint value)
 {
     toolkit(env, [&] { color(c)->setBlue(value); });
 }
 
 // ---- QPalette ----
 
-JNIEXPORT void OS_NATIVE(QPalette_1delete)(JNIEnv* env, jclass, jint p)
+JNIEXPORT void OS_NATIVE(QPalette_delete)(JNIEnv* env, jclass, jint p)
 {
     toolkitRelease(env, [&] { deleteValue<QPalette>(p); });
 }
 
-JNIEXPORT jintArray OS_NATIVE(QPalette_1color)(JNIEnv* env, jclass, jint p, jint g, jint r)
+JNIEXPORT jintArray OS_NATIVE(QPalette_color)(JNIEnv* env, jclass, jint p, jint g, jint r)
 {
     return toolkit(env, [&] {
         const QColor c = palette(p)->brush(group(g), role(r)).color();
@@ -117,18 +117,18 @@ JNIEXPORT jintArray OS_NATIVE(QPalette_1color)(JNIEnv* env, jclass, jint p, jint
     });
 }
 
-JNIEXPORT void OS_NATIVE(QPalette_1setColor__IIIII)(JNIEnv* env, jclass, jint p, jint r, jint red, jint green, jint blue)
+JNIEXPORT void OS_NATIVE(QPalette_setColor__IIIII)(JNIEnv* env, jclass, jint p, jint r, jint red, jint green, jint blue)
 {
     toolkit(env, [&] { setSolid(p, QPalette::All, r, red, green, blue); });
 }
 
-JNIEXPORT void OS_NATIVE(QPalette_1setColor__IIIIII)(JNIEnv* env, jclass, jint p, jint g, jint r,
+JNIEXPORT void OS_NATIVE(QPalette_setColor__IIIIII)(JNIEnv* env, jclass, jint p, jint g, jint r,
                                                      jint red, jint green, jint blue)
 {
     toolkit(env, [&] { setSolid(p, group(g), r, red, green, blue); });
 }
 
-JNIEXPORT void OS_NATIVE(QPalette_1nuv_1setBrush)(JNIEnv* env, jclass, jint p, jint r, jint pixmap)
+JNIEXPORT void OS_NATIVE(QPalette_nuv_setBrush)(JNIEnv* env, jclass, jint p, jint r, jint pixmap)
 {
     toolkit(env, [&] {
         const QPixmap* pm = optional<QPixmap>(pixmap);
@@ -136,7 +136,7 @@ JNIEXPORT void OS_NATIVE(QPalette_1nuv_1setBrush)(JNIEnv* env, jclass, jint p, j
     });
 }
 
-JNIEXPORT void OS_NATIVE(QPalette_1nuv_1copyBrushFromPalette)(JNIEnv* env, jclass, jint p, jint source, jint r)
+JNIEXPORT void OS_NATIVE(QPalette_nuv_copyBrushFromPalette)(JNIEnv* env, jclass, jint p, jint source, jint r)
 {
     toolkit(env, [&] {
         const QBrush brush = palette(source)->brush(QPalette::Current, role(r));

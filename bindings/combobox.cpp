@@ -25,7 +25,7 @@ constexpr int NoItem = -1;
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QComboBox_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QComboBox_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
@@ -33,37 +33,37 @@ JNIEXPORT jint OS_NATIVE(QComboBox_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QComboBox_1count)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QComboBox_count)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return combo(handle)->count(); });
 }
 
-JNIEXPORT void OS_NATIVE(QComboBox_1clear)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QComboBox_clear)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { combo(handle)->clear(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QComboBox_1currentIndex)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QComboBox_currentIndex)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, jint(-1), [&] { return combo(handle)->currentIndex(); });
 }
 
-JNIEXPORT void OS_NATIVE(QComboBox_1setCurrentIndex)(JNIEnv* env, jclass, jint handle, jint index)
+JNIEXPORT void OS_NATIVE(QComboBox_setCurrentIndex)(JNIEnv* env, jclass, jint handle, jint index)
 {
     toolkit(env, [&] { combo(handle)->setCurrentIndex(index); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QComboBox_1itemText)(JNIEnv* env, jclass, jint handle, jint index)
+JNIEXPORT jstring OS_NATIVE(QComboBox_itemText)(JNIEnv* env, jclass, jint handle, jint index)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, combo(handle)->itemText(index)); });
 }
 
-JNIEXPORT void OS_NATIVE(QComboBox_1setItemText)(JNIEnv* env, jclass, jint handle, jstring text, jint index)
+JNIEXPORT void OS_NATIVE(QComboBox_setItemText)(JNIEnv* env, jclass, jint handle, jstring text, jint index)
 {
     toolkit(env, [&] { combo(handle)->setItemText(index, string(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QComboBox_1insertItem)(JNIEnv* env, jclass, jint handle, jstring text, jint index)
+JNIEXPORT void OS_NATIVE(QComboBox_insertItem)(JNIEnv* env, jclass, jint handle, jstring text, jint index)
 {
     toolkit(env, [&] {
         QComboBox* box = combo(handle);
@@ -73,17 +73,17 @@ JNIEXPORT void OS_NATIVE(QComboBox_1insertItem)(JNIEnv* env, jclass, jint handle
     });
 }
 
-JNIEXPORT void OS_NATIVE(QComboBox_1removeItem)(JNIEnv* env, jclass, jint handle, jint index)
+JNIEXPORT void OS_NATIVE(QComboBox_removeItem)(JNIEnv* env, jclass, jint handle, jint index)
 {
     toolkit(env, [&] { combo(handle)->removeItem(index); });
 }
 
-JNIEXPORT jint OS_NATIVE(QComboBox_1findText)(JNIEnv* env, jclass, jint handle, jstring text)
+JNIEXPORT jint OS_NATIVE(QComboBox_findText)(JNIEnv* env, jclass, jint handle, jstring text)
 {
     return toolkit(env, jint(-1), [&] { return combo(handle)->findText(string(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QComboBox_1setEditable)(JNIEnv* env, jclass, jint handle, jboolean editable)
+JNIEXPORT void OS_NATIVE(QComboBox_setEditable)(JNIEnv* env, jclass, jint handle, jboolean editable)
 {
     toolkit(env, [&] {
         QComboBox* box = combo(handle);
@@ -94,43 +94,43 @@ JNIEXPORT void OS_NATIVE(QComboBox_1setEditable)(JNIEnv* env, jclass, jint handl
     });
 }
 
-JNIEXPORT void OS_NATIVE(QComboBox_1setInsertPolicy)(JNIEnv* env, jclass, jint handle, jint policy)
+JNIEXPORT void OS_NATIVE(QComboBox_setInsertPolicy)(JNIEnv* env, jclass, jint handle, jint policy)
 {
     toolkit(env, [&] { combo(handle)->setInsertPolicy(QComboBox::InsertPolicy(policy)); });
 }
 
-JNIEXPORT void OS_NATIVE(QComboBox_1setSizeAdjustPolicy)(JNIEnv* env, jclass, jint handle, jint policy)
+JNIEXPORT void OS_NATIVE(QComboBox_setSizeAdjustPolicy)(JNIEnv* env, jclass, jint handle, jint policy)
 {
     // AdjustToMinimumContentsLength (2) is deprecated in Qt 5 but still honoured
     toolkit(env, [&] { combo(handle)->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(policy)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QComboBox_1maxVisibleItems)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QComboBox_maxVisibleItems)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return combo(handle)->maxVisibleItems(); });
 }
 
-JNIEXPORT void OS_NATIVE(QComboBox_1setMaxVisibleItems)(JNIEnv* env, jclass, jint handle, jint count)
+JNIEXPORT void OS_NATIVE(QComboBox_setMaxVisibleItems)(JNIEnv* env, jclass, jint handle, jint count)
 {
     toolkit(env, [&] { combo(handle)->setMaxVisibleItems(count); });
 }
 
-JNIEXPORT jint OS_NATIVE(QComboBox_1lineEdit)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QComboBox_lineEdit)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return handles::of(combo(handle)->lineEdit()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QComboBox_1view)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QComboBox_view)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return handles::of(combo(handle)->view()); });
 }
 
-JNIEXPORT void OS_NATIVE(QComboBox_1nuv_1deselect)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QComboBox_nuv_deselect)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { combo(handle)->setCurrentIndex(NoItem); });
 }
 
-JNIEXPORT void OS_NATIVE(QComboBox_1nuv_1setItems)(JNIEnv* env, jclass, jint handle, jobjectArray items)
+JNIEXPORT void OS_NATIVE(QComboBox_nuv_setItems)(JNIEnv* env, jclass, jint handle, jobjectArray items)
 {
     toolkit(env, [&] {
         QComboBox* box = combo(handle);
@@ -143,7 +143,7 @@ JNIEXPORT void OS_NATIVE(QComboBox_1nuv_1setItems)(JNIEnv* env, jclass, jint han
 
 // The three below need the line edit of an editable combo box; without one they do nothing.
 
-JNIEXPORT void OS_NATIVE(QComboBox_1nuv_1setText)(JNIEnv* env, jclass, jint handle, jstring text)
+JNIEXPORT void OS_NATIVE(QComboBox_nuv_setText)(JNIEnv* env, jclass, jint handle, jstring text)
 {
     toolkit(env, [&] {
         QComboBox* box = combo(handle);
@@ -154,7 +154,7 @@ JNIEXPORT void OS_NATIVE(QComboBox_1nuv_1setText)(JNIEnv* env, jclass, jint hand
     });
 }
 
-JNIEXPORT jobject OS_NATIVE(QComboBox_1nuv_1getSelection)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jobject OS_NATIVE(QComboBox_nuv_getSelection)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] {
         QPoint selection;
@@ -167,7 +167,7 @@ JNIEXPORT jobject OS_NATIVE(QComboBox_1nuv_1getSelection)(JNIEnv* env, jclass, j
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QComboBox_1nuv_1getTextHeight)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QComboBox_nuv_getTextHeight)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] {
         const QLineEdit* edit = combo(handle)->lineEdit();
@@ -175,7 +175,7 @@ JNIEXPORT jint OS_NATIVE(QComboBox_1nuv_1getTextHeight)(JNIEnv* env, jclass, jin
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QComboBox_1nuv_1getItemHeight)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QComboBox_nuv_getItemHeight)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return combo(handle)->view()->sizeHintForRow(0); });
 }

@@ -21,17 +21,6 @@ QDateTimeEdit* dateTimeEdit(jint handle) { return handles::get<QDateTimeEdit>(ha
 QNuvTimeEdit* nuvTimeEdit(jint handle) { return handles::get<QNuvTimeEdit>(handle); }
 QOffsetTimeEdit* offsetTimeEdit(jint handle) { return handles::get<QOffsetTimeEdit>(handle); }
 
-// The first N values of Java's array, copied without writing back; false for a null array
-// or one with fewer values, which the setters take as nothing to set.
-template<int N> bool readValues(JNIEnv* env, jintArray array, jint (&values)[N])
-{
-    if (!array) return false;
-    throwIfPending(env);
-    if (env->GetArrayLength(array) < N) return false;
-    env->GetIntArrayRegion(array, 0, N, values);
-    return true;
-}
-
 // A value the editor cannot show without hanging Qt is an error; the editor keeps its value.
 void refuseUnshowable(const QDateTimeEdit* editor, const QDateTime& value)
 {
@@ -68,7 +57,7 @@ extern "C" {
 
 // ---- QDateTimeEdit ----
 
-JNIEXPORT jint OS_NATIVE(QDateTimeEdit_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QDateTimeEdit_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
@@ -78,38 +67,38 @@ JNIEXPORT jint OS_NATIVE(QDateTimeEdit_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QDateTimeEdit_1setDisplayFormat)(JNIEnv* env, jclass, jint edit, jstring format)
+JNIEXPORT void OS_NATIVE(QDateTimeEdit_setDisplayFormat)(JNIEnv* env, jclass, jint edit, jstring format)
 {
     toolkit(env, [&] { dateTimeEdit(edit)->setDisplayFormat(JniUtils::JavaStringToQString(env, format)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QDateTimeEdit_1sectionCount)(JNIEnv* env, jclass, jint edit)
+JNIEXPORT jint OS_NATIVE(QDateTimeEdit_sectionCount)(JNIEnv* env, jclass, jint edit)
 {
     return toolkit(env, [&] { return dateTimeEdit(edit)->sectionCount(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QDateTimeEdit_1currentSectionIndex)(JNIEnv* env, jclass, jint edit)
+JNIEXPORT jint OS_NATIVE(QDateTimeEdit_currentSectionIndex)(JNIEnv* env, jclass, jint edit)
 {
     return toolkit(env, [&] { return dateTimeEdit(edit)->currentSectionIndex(); });
 }
 
-JNIEXPORT void OS_NATIVE(QDateTimeEdit_1setCalendarPopup)(JNIEnv* env, jclass, jint edit, jboolean popup)
+JNIEXPORT void OS_NATIVE(QDateTimeEdit_setCalendarPopup)(JNIEnv* env, jclass, jint edit, jboolean popup)
 {
     toolkit(env, [&] { dateTimeEdit(edit)->setCalendarPopup(popup != 0); });
 }
 
-JNIEXPORT jint OS_NATIVE(QDateTimeEdit_1calendarWidget)(JNIEnv* env, jclass, jint edit)
+JNIEXPORT jint OS_NATIVE(QDateTimeEdit_calendarWidget)(JNIEnv* env, jclass, jint edit)
 {
     // none without a pop-up or for an editor that shows no date
     return toolkit(env, [&] { return handles::of(dateTimeEdit(edit)->calendarWidget()); });
 }
 
-JNIEXPORT void OS_NATIVE(QDateTimeEdit_1nuv_1setDateTime)(JNIEnv* env, jclass, jint edit, jintArray values)
+JNIEXPORT void OS_NATIVE(QDateTimeEdit_nuv_setDateTime)(JNIEnv* env, jclass, jint edit, jintArray values)
 {
     toolkit(env, [&] {
         QDateTimeEdit* target = dateTimeEdit(edit);
         jint v[6];
-        if (!readValues(env, values, v)) return;
+        if (!firstValues(env, values, v)) return;
         const QDate date(v[0], v[1], v[2]);
         const QTime time(v[3], v[4], v[5]);
         // Qt 5 would read an invalid time as midnight; like an invalid date it sets nothing.
@@ -122,31 +111,31 @@ JNIEXPORT void OS_NATIVE(QDateTimeEdit_1nuv_1setDateTime)(JNIEnv* env, jclass, j
     });
 }
 
-JNIEXPORT void OS_NATIVE(QDateTimeEdit_1nuv_1setDate)(JNIEnv* env, jclass, jint edit, jintArray values)
+JNIEXPORT void OS_NATIVE(QDateTimeEdit_nuv_setDate)(JNIEnv* env, jclass, jint edit, jintArray values)
 {
     toolkit(env, [&] {
         QDateTimeEdit* target = dateTimeEdit(edit);
         jint v[3];
-        if (!readValues(env, values, v)) return;
+        if (!firstValues(env, values, v)) return;
         const QDate date(v[0], v[1], v[2]);
         refuseUnshowable(target, QDateTime(date, target->time(), target->timeSpec()));
         target->setDate(date);
     });
 }
 
-JNIEXPORT void OS_NATIVE(QDateTimeEdit_1nuv_1setTime)(JNIEnv* env, jclass, jint edit, jintArray values)
+JNIEXPORT void OS_NATIVE(QDateTimeEdit_nuv_setTime)(JNIEnv* env, jclass, jint edit, jintArray values)
 {
     toolkit(env, [&] {
         QDateTimeEdit* target = dateTimeEdit(edit);
         jint v[3];
-        if (!readValues(env, values, v)) return;
+        if (!firstValues(env, values, v)) return;
         const QTime time(v[0], v[1], v[2]);
         refuseUnshowable(target, QDateTime(target->date(), time, target->timeSpec()));
         target->setTime(time);
     });
 }
 
-JNIEXPORT jintArray OS_NATIVE(QDateTimeEdit_1nuv_1dateTime)(JNIEnv* env, jclass, jint edit)
+JNIEXPORT jintArray OS_NATIVE(QDateTimeEdit_nuv_dateTime)(JNIEnv* env, jclass, jint edit)
 {
     return toolkit(env, [&] {
         const QDateTime value = dateTimeEdit(edit)->dateTime();
@@ -159,7 +148,7 @@ JNIEXPORT jintArray OS_NATIVE(QDateTimeEdit_1nuv_1dateTime)(JNIEnv* env, jclass,
 
 // ---- QNuvTimeEdit ----
 
-JNIEXPORT jint OS_NATIVE(QNuvTimeEdit_1nuv_1new)(JNIEnv* env, jclass, jint type)
+JNIEXPORT jint OS_NATIVE(QNuvTimeEdit_nuv_new)(JNIEnv* env, jclass, jint type)
 {
     return toolkit(env, [&] {
         application();
@@ -170,29 +159,29 @@ JNIEXPORT jint OS_NATIVE(QNuvTimeEdit_1nuv_1new)(JNIEnv* env, jclass, jint type)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QNuvTimeEdit_1nuv_1setTextVisible)(JNIEnv* env, jclass, jint edit, jboolean visible)
+JNIEXPORT void OS_NATIVE(QNuvTimeEdit_nuv_setTextVisible)(JNIEnv* env, jclass, jint edit, jboolean visible)
 {
     toolkit(env, [&] { nuvTimeEdit(edit)->setTextVisible(visible != 0); });
 }
 
-JNIEXPORT jint OS_NATIVE(QNuvTimeEdit_1textLength)(JNIEnv* env, jclass, jint edit)
+JNIEXPORT jint OS_NATIVE(QNuvTimeEdit_textLength)(JNIEnv* env, jclass, jint edit)
 {
     return toolkit(env, [&] { return nuvTimeEdit(edit)->textLength(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QNuvTimeEdit_1cursorPosition)(JNIEnv* env, jclass, jint edit)
+JNIEXPORT jint OS_NATIVE(QNuvTimeEdit_cursorPosition)(JNIEnv* env, jclass, jint edit)
 {
     return toolkit(env, [&] { return nuvTimeEdit(edit)->cursorPosition(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QNuvTimeEdit_1editor)(JNIEnv* env, jclass, jint edit)
+JNIEXPORT jint OS_NATIVE(QNuvTimeEdit_editor)(JNIEnv* env, jclass, jint edit)
 {
     return toolkit(env, [&] { return handles::of(nuvTimeEdit(edit)->editor()); });
 }
 
 // ---- QOffsetTimeEdit ----
 
-JNIEXPORT jint OS_NATIVE(QOffsetTimeEdit_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QOffsetTimeEdit_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
@@ -200,22 +189,22 @@ JNIEXPORT jint OS_NATIVE(QOffsetTimeEdit_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QOffsetTimeEdit_1offset)(JNIEnv* env, jclass, jint edit)
+JNIEXPORT jint OS_NATIVE(QOffsetTimeEdit_offset)(JNIEnv* env, jclass, jint edit)
 {
     return toolkit(env, [&] { return offsetTimeEdit(edit)->getOffset(); });
 }
 
-JNIEXPORT void OS_NATIVE(QOffsetTimeEdit_1setOffset)(JNIEnv* env, jclass, jint edit, jint seconds)
+JNIEXPORT void OS_NATIVE(QOffsetTimeEdit_setOffset)(JNIEnv* env, jclass, jint edit, jint seconds)
 {
     toolkit(env, [&] { offsetTimeEdit(edit)->setOffset(seconds); });
 }
 
-JNIEXPORT void OS_NATIVE(QOffsetTimeEdit_1setMinimum)(JNIEnv* env, jclass, jint edit, jint seconds)
+JNIEXPORT void OS_NATIVE(QOffsetTimeEdit_setMinimum)(JNIEnv* env, jclass, jint edit, jint seconds)
 {
     toolkit(env, [&] { offsetTimeEdit(edit)->setMinimum(seconds); });
 }
 
-JNIEXPORT void OS_NATIVE(QOffsetTimeEdit_1setMaximum)(JNIEnv* env, jclass, jint edit, jint seconds)
+JNIEXPORT void OS_NATIVE(QOffsetTimeEdit_setMaximum)(JNIEnv* env, jclass, jint edit, jint seconds)
 {
     toolkit(env, [&] { offsetTimeEdit(edit)->setMaximum(seconds); });
 }

@@ -36,19 +36,19 @@ const QScreen* screen(int number)
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QDesktopWidget_1numScreens)(JNIEnv* env, jclass, jint d)
+JNIEXPORT jint OS_NATIVE(QDesktopWidget_numScreens)(JNIEnv* env, jclass, jint d)
 {
     return toolkit(env, [&] { desktop(d); return jint(QGuiApplication::screens().size()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QDesktopWidget_1screen)(JNIEnv* env, jclass, jint d, jint)
+JNIEXPORT jint OS_NATIVE(QDesktopWidget_screen)(JNIEnv* env, jclass, jint d, jint)
 {
     // Qt 4 on X11 gave the desktop itself for every screen number: the one X screen's root
     // spans all monitors. Qt 5.15's per-screen children are internal and deprecated.
     return toolkit(env, [&] { return handles::of(desktop(d)); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QDesktopWidget_1screenGeometry)(JNIEnv* env, jclass, jint d, jint number)
+JNIEXPORT jobject OS_NATIVE(QDesktopWidget_screenGeometry)(JNIEnv* env, jclass, jint d, jint number)
 {
     return toolkit(env, [&] {
         desktop(d);
@@ -57,7 +57,7 @@ JNIEXPORT jobject OS_NATIVE(QDesktopWidget_1screenGeometry)(JNIEnv* env, jclass,
     });
 }
 
-JNIEXPORT jobject OS_NATIVE(QDesktopWidget_1availableGeometry)(JNIEnv* env, jclass, jint d, jint number)
+JNIEXPORT jobject OS_NATIVE(QDesktopWidget_availableGeometry)(JNIEnv* env, jclass, jint d, jint number)
 {
     return toolkit(env, [&] {
         desktop(d);

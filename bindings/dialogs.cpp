@@ -112,7 +112,7 @@ extern "C" {
 
 // ---- message boxes ----
 
-JNIEXPORT jint OS_NATIVE(QMessageBox_1nuv_1exec)(JNIEnv* env, jclass, jint icon, jstring title, jstring text,
+JNIEXPORT jint OS_NATIVE(QMessageBox_nuv_exec)(JNIEnv* env, jclass, jint icon, jstring title, jstring text,
                                                  jint buttons, jint parent, jint modality, jstring dialogID,
                                                  jint layoutDirection)
 {
@@ -127,7 +127,7 @@ JNIEXPORT jint OS_NATIVE(QMessageBox_1nuv_1exec)(JNIEnv* env, jclass, jint icon,
     });
 }
 
-JNIEXPORT void OS_NATIVE(QMessageBox_1nuv_1execTimer)(JNIEnv* env, jclass, jint icon, jstring title, jstring text,
+JNIEXPORT void OS_NATIVE(QMessageBox_nuv_execTimer)(JNIEnv* env, jclass, jint icon, jstring title, jstring text,
                                                       jint parent, jstring dialogID, jint layoutDirection,
                                                       jint modality, jint iconPixmap)
 {
@@ -148,7 +148,7 @@ JNIEXPORT void OS_NATIVE(QMessageBox_1nuv_1execTimer)(JNIEnv* env, jclass, jint 
 
 // ---- file dialogs ----
 
-JNIEXPORT jobjectArray OS_NATIVE(QFileDialog_1nuv_1getOpenFileName)(JNIEnv* env, jclass, jint parent, jstring title,
+JNIEXPORT jobjectArray OS_NATIVE(QFileDialog_nuv_getOpenFileName)(JNIEnv* env, jclass, jint parent, jstring title,
                                                                     jstring directory, jstring filter,
                                                                     jstring selectedFilter, jstring dialogID,
                                                                     jint layoutDirection)
@@ -158,7 +158,7 @@ JNIEXPORT jobjectArray OS_NATIVE(QFileDialog_1nuv_1getOpenFileName)(JNIEnv* env,
     });
 }
 
-JNIEXPORT jobjectArray OS_NATIVE(QFileDialog_1nuv_1getOpenFileNames)(JNIEnv* env, jclass, jint parent, jstring title,
+JNIEXPORT jobjectArray OS_NATIVE(QFileDialog_nuv_getOpenFileNames)(JNIEnv* env, jclass, jint parent, jstring title,
                                                                      jstring directory, jstring filter,
                                                                      jstring selectedFilter, jstring dialogID,
                                                                      jint layoutDirection)
@@ -168,7 +168,7 @@ JNIEXPORT jobjectArray OS_NATIVE(QFileDialog_1nuv_1getOpenFileNames)(JNIEnv* env
     });
 }
 
-JNIEXPORT jobjectArray OS_NATIVE(QFileDialog_1nuv_1getSaveFileName)(JNIEnv* env, jclass, jint parent, jstring title,
+JNIEXPORT jobjectArray OS_NATIVE(QFileDialog_nuv_getSaveFileName)(JNIEnv* env, jclass, jint parent, jstring title,
                                                                     jstring directory, jstring filter,
                                                                     jstring selectedFilter, jstring dialogID,
                                                                     jint layoutDirection)
@@ -178,7 +178,7 @@ JNIEXPORT jobjectArray OS_NATIVE(QFileDialog_1nuv_1getSaveFileName)(JNIEnv* env,
     });
 }
 
-JNIEXPORT jstring OS_NATIVE(QFileDialog_1nuv_1getOpenDirectoryName)(JNIEnv* env, jclass, jint parent, jstring title,
+JNIEXPORT jstring OS_NATIVE(QFileDialog_nuv_getOpenDirectoryName)(JNIEnv* env, jclass, jint parent, jstring title,
                                                                     jstring directory, jstring dialogID,
                                                                     jint layoutDirection)
 {
@@ -200,7 +200,7 @@ JNIEXPORT jstring OS_NATIVE(QFileDialog_1nuv_1getOpenDirectoryName)(JNIEnv* env,
 
 // ---- font, colour, text and number dialogs ----
 
-JNIEXPORT jint OS_NATIVE(QFontDialog_1nuv_1getFont)(JNIEnv* env, jclass, jint parent, jstring title, jstring family,
+JNIEXPORT jint OS_NATIVE(QFontDialog_nuv_getFont)(JNIEnv* env, jclass, jint parent, jstring title, jstring family,
                                                     jint pointSize, jint weight, jboolean italic, jstring dialogID)
 {
     return toolkit(env, [&] {
@@ -213,7 +213,7 @@ JNIEXPORT jint OS_NATIVE(QFontDialog_1nuv_1getFont)(JNIEnv* env, jclass, jint pa
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QColorDialog_1getColor)(JNIEnv* env, jclass, jint initialColor, jint parent, jstring dialogID)
+JNIEXPORT jint OS_NATIVE(QColorDialog_getColor)(JNIEnv* env, jclass, jint initialColor, jint parent, jstring dialogID)
 {
     return toolkit(env, [&] {
         const QColor initial = *handles::get<QColor>(initialColor);
@@ -224,7 +224,7 @@ JNIEXPORT jint OS_NATIVE(QColorDialog_1getColor)(JNIEnv* env, jclass, jint initi
     });
 }
 
-JNIEXPORT jstring OS_NATIVE(QInputDialog_1nuv_1getText)(JNIEnv* env, jclass, jint parent, jstring title, jstring label,
+JNIEXPORT jstring OS_NATIVE(QInputDialog_nuv_getText)(JNIEnv* env, jclass, jint parent, jstring title, jstring label,
                                                         jint echoMode, jstring text, jstring dialogID)
 {
     return toolkit(env, [&] {
@@ -239,7 +239,7 @@ JNIEXPORT jstring OS_NATIVE(QInputDialog_1nuv_1getText)(JNIEnv* env, jclass, jin
     });
 }
 
-JNIEXPORT jstring OS_NATIVE(QInputDialog_1nuv_1getDouble)(JNIEnv* env, jclass, jint parent, jstring title, jstring label,
+JNIEXPORT jstring OS_NATIVE(QInputDialog_nuv_getDouble)(JNIEnv* env, jclass, jint parent, jstring title, jstring label,
                                                           jdouble min, jdouble max, jdouble value, jint decimals,
                                                           jstring dialogID)
 {
@@ -266,7 +266,7 @@ JNIEXPORT jstring OS_NATIVE(QInputDialog_1nuv_1getDouble)(JNIEnv* env, jclass, j
 
 // ---- closing running dialogs ----
 
-JNIEXPORT void OS_NATIVE(QDialog_1nuv_1closeDialogs)(JNIEnv* env, jclass, jint parent, jstring dialogID)
+JNIEXPORT void OS_NATIVE(QDialog_nuv_closeDialogs)(JNIEnv* env, jclass, jint parent, jstring dialogID)
 {
     toolkit(env, [&] {
         // A copy: rejecting and detaching change the parent's children during the walk.
@@ -291,7 +291,7 @@ JNIEXPORT void OS_NATIVE(QDialog_1nuv_1closeDialogs)(JNIEnv* env, jclass, jint p
 
 // ---- the standard buttons' texts ----
 
-JNIEXPORT jstring OS_NATIVE(QDialogButtonBox_1tr)(JNIEnv* env, jclass, jstring text)
+JNIEXPORT jstring OS_NATIVE(QDialogButtonBox_tr)(JNIEnv* env, jclass, jstring text)
 {
     return toolkit(env, [&] {
         // Qt 5 reads source texts as UTF-8: an 8-bit Latin-1 key would come back garbled

@@ -81,12 +81,12 @@ extern "C" {
 
 // ---- font cache ----
 
-JNIEXPORT jboolean OS_NATIVE(NuvFontCache_1isCached)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jboolean OS_NATIVE(NuvFontCache_isCached)(JNIEnv* env, jclass, jint f)
 {
     return toolkit(env, [&] { return f && fontCache()->isCached(font(f)); });
 }
 
-JNIEXPORT jint OS_NATIVE(NuvFontCache_1cache)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jint OS_NATIVE(NuvFontCache_cache)(JNIEnv* env, jclass, jint f)
 {
     // A cached font comes back as it is and 0 as 0; an equal one replaces the argument, whose
     // handle then names nothing.
@@ -95,12 +95,12 @@ JNIEXPORT jint OS_NATIVE(NuvFontCache_1cache)(JNIEnv* env, jclass, jint f)
 
 // ---- QFont ----
 
-JNIEXPORT jint OS_NATIVE(QFont_1new__)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QFont_new__)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { application(); return handles::adopt(new QFont()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QFont_1new__Ljava_lang_String_2IIZ)(JNIEnv* env, jclass, jstring family,
+JNIEXPORT jint OS_NATIVE(QFont_new__Ljava_lang_String_2IIZ)(JNIEnv* env, jclass, jstring family,
                                                              jint pointSize, jint weight, jboolean italic)
 {
     return toolkit(env, [&] {
@@ -109,7 +109,7 @@ JNIEXPORT jint OS_NATIVE(QFont_1new__Ljava_lang_String_2IIZ)(JNIEnv* env, jclass
     });
 }
 
-JNIEXPORT void OS_NATIVE(QFont_1delete)(JNIEnv* env, jclass, jint f)
+JNIEXPORT void OS_NATIVE(QFont_delete)(JNIEnv* env, jclass, jint f)
 {
     toolkit(env, [&] {
         // the cache owns its fonts until the application ends
@@ -118,57 +118,57 @@ JNIEXPORT void OS_NATIVE(QFont_1delete)(JNIEnv* env, jclass, jint f)
     });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QFont_1nuv_1equals)(JNIEnv* env, jclass, jint font1, jint font2)
+JNIEXPORT jboolean OS_NATIVE(QFont_nuv_equals)(JNIEnv* env, jclass, jint font1, jint font2)
 {
     return toolkit(env, [&] { return font1 && font2 ? *font(font1) == *font(font2) : font1 == font2; });
 }
 
-JNIEXPORT jstring OS_NATIVE(QFont_1family)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jstring OS_NATIVE(QFont_family)(JNIEnv* env, jclass, jint f)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, font(f)->family()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QFont_1pointSize)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jint OS_NATIVE(QFont_pointSize)(JNIEnv* env, jclass, jint f)
 {
     return toolkit(env, jint(-1), [&] { return font(f)->pointSize(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QFont_1weight)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jint OS_NATIVE(QFont_weight)(JNIEnv* env, jclass, jint f)
 {
     return toolkit(env, jint(-1), [&] { return qtcompat::javaFontWeight(font(f)->weight()); });
 }
 
-JNIEXPORT void OS_NATIVE(QFont_1setWeight)(JNIEnv* env, jclass, jint f, jint weight)
+JNIEXPORT void OS_NATIVE(QFont_setWeight)(JNIEnv* env, jclass, jint f, jint weight)
 {
     toolkit(env, [&] { change(f, [&](QFont& x) { qtcompat::setFontWeight(x, qtcompat::qtFontWeight(weight)); }); });
 }
 
-JNIEXPORT jint OS_NATIVE(QFont_1style)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jint OS_NATIVE(QFont_style)(JNIEnv* env, jclass, jint f)
 {
     return toolkit(env, jint(-1), [&] { return jint(font(f)->style()); });
 }
 
-JNIEXPORT void OS_NATIVE(QFont_1setStyle)(JNIEnv* env, jclass, jint f, jint style)
+JNIEXPORT void OS_NATIVE(QFont_setStyle)(JNIEnv* env, jclass, jint f, jint style)
 {
     toolkit(env, [&] { change(f, [&](QFont& x) { x.setStyle(QFont::Style(style)); }); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QFont_1italic)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jboolean OS_NATIVE(QFont_italic)(JNIEnv* env, jclass, jint f)
 {
     return toolkit(env, [&] { return font(f)->style() != QFont::StyleNormal; });
 }
 
-JNIEXPORT jint OS_NATIVE(QFont_1styleStrategy)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jint OS_NATIVE(QFont_styleStrategy)(JNIEnv* env, jclass, jint f)
 {
     return toolkit(env, jint(-1), [&] { return jint(font(f)->styleStrategy()); });
 }
 
-JNIEXPORT void OS_NATIVE(QFont_1setStyleStrategy)(JNIEnv* env, jclass, jint f, jint strategy)
+JNIEXPORT void OS_NATIVE(QFont_setStyleStrategy)(JNIEnv* env, jclass, jint f, jint strategy)
 {
     toolkit(env, [&] { change(f, [&](QFont& x) { x.setStyleStrategy(QFont::StyleStrategy(strategy)); }); });
 }
 
-JNIEXPORT jint OS_NATIVE(QFont_1stretch)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jint OS_NATIVE(QFont_stretch)(JNIEnv* env, jclass, jint f)
 {
     // Qt 5 answers AnyStretch (0) for a font that asks for no stretch; Qt 4 said 100 then.
     return toolkit(env, jint(-1), [&] {
@@ -177,95 +177,95 @@ JNIEXPORT jint OS_NATIVE(QFont_1stretch)(JNIEnv* env, jclass, jint f)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QFont_1setStretch)(JNIEnv* env, jclass, jint f, jint stretch)
+JNIEXPORT void OS_NATIVE(QFont_setStretch)(JNIEnv* env, jclass, jint f, jint stretch)
 {
     toolkit(env, [&] { change(f, [&](QFont& x) { x.setStretch(stretch); }); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QFont_1fixedPitch)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jboolean OS_NATIVE(QFont_fixedPitch)(JNIEnv* env, jclass, jint f)
 {
     return toolkit(env, [&] { return font(f)->fixedPitch(); });
 }
 
-JNIEXPORT void OS_NATIVE(QFont_1setFixedPitch)(JNIEnv* env, jclass, jint f, jboolean on)
+JNIEXPORT void OS_NATIVE(QFont_setFixedPitch)(JNIEnv* env, jclass, jint f, jboolean on)
 {
     toolkit(env, [&] { change(f, [&](QFont& x) { x.setFixedPitch(on); }); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QFont_1underline)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jboolean OS_NATIVE(QFont_underline)(JNIEnv* env, jclass, jint f)
 {
     return toolkit(env, [&] { return font(f)->underline(); });
 }
 
-JNIEXPORT void OS_NATIVE(QFont_1setUnderline)(JNIEnv* env, jclass, jint f, jboolean on)
+JNIEXPORT void OS_NATIVE(QFont_setUnderline)(JNIEnv* env, jclass, jint f, jboolean on)
 {
     toolkit(env, [&] { change(f, [&](QFont& x) { x.setUnderline(on); }); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QFont_1overline)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jboolean OS_NATIVE(QFont_overline)(JNIEnv* env, jclass, jint f)
 {
     return toolkit(env, [&] { return font(f)->overline(); });
 }
 
-JNIEXPORT void OS_NATIVE(QFont_1setOverline)(JNIEnv* env, jclass, jint f, jboolean on)
+JNIEXPORT void OS_NATIVE(QFont_setOverline)(JNIEnv* env, jclass, jint f, jboolean on)
 {
     toolkit(env, [&] { change(f, [&](QFont& x) { x.setOverline(on); }); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QFont_1strikeOut)(JNIEnv* env, jclass, jint f)
+JNIEXPORT jboolean OS_NATIVE(QFont_strikeOut)(JNIEnv* env, jclass, jint f)
 {
     return toolkit(env, [&] { return font(f)->strikeOut(); });
 }
 
-JNIEXPORT void OS_NATIVE(QFont_1setStrikeOut)(JNIEnv* env, jclass, jint f, jboolean on)
+JNIEXPORT void OS_NATIVE(QFont_setStrikeOut)(JNIEnv* env, jclass, jint f, jboolean on)
 {
     toolkit(env, [&] { change(f, [&](QFont& x) { x.setStrikeOut(on); }); });
 }
 
-JNIEXPORT void OS_NATIVE(QFont_1setRawName)(JNIEnv* env, jclass, jint f, jstring name)
+JNIEXPORT void OS_NATIVE(QFont_setRawName)(JNIEnv* env, jclass, jint f, jstring name)
 {
     toolkit(env, [&] { change(f, [&](QFont& x) { setRawName(x, string(env, name)); }); });
 }
 
 // ---- QFontDatabase ----
 
-JNIEXPORT jint OS_NATIVE(QFontDatabase_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QFontDatabase_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { application(); return handles::adopt(new QFontDatabase()); });
 }
 
-JNIEXPORT void OS_NATIVE(QFontDatabase_1delete)(JNIEnv* env, jclass, jint db)
+JNIEXPORT void OS_NATIVE(QFontDatabase_delete)(JNIEnv* env, jclass, jint db)
 {
     toolkitRelease(env, [&] { deleteValue<QFontDatabase>(db); });
 }
 
-JNIEXPORT jobjectArray OS_NATIVE(QFontDatabase_1families)(JNIEnv* env, jclass, jint db)
+JNIEXPORT jobjectArray OS_NATIVE(QFontDatabase_families)(JNIEnv* env, jclass, jint db)
 {
     return toolkit(env, [&] { return stringArray(env, database(db)->families(QFontDatabase::Any)); });
 }
 
-JNIEXPORT jobjectArray OS_NATIVE(QFontDatabase_1styles)(JNIEnv* env, jclass, jint db, jstring family)
+JNIEXPORT jobjectArray OS_NATIVE(QFontDatabase_styles)(JNIEnv* env, jclass, jint db, jstring family)
 {
     return toolkit(env, [&] { return stringArray(env, database(db)->styles(string(env, family))); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QFontDatabase_1bold)(JNIEnv* env, jclass, jint db, jstring family, jstring style)
+JNIEXPORT jboolean OS_NATIVE(QFontDatabase_bold)(JNIEnv* env, jclass, jint db, jstring family, jstring style)
 {
     return toolkit(env, [&] { return database(db)->bold(string(env, family), string(env, style)); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QFontDatabase_1italic)(JNIEnv* env, jclass, jint db, jstring family, jstring style)
+JNIEXPORT jboolean OS_NATIVE(QFontDatabase_italic)(JNIEnv* env, jclass, jint db, jstring family, jstring style)
 {
     return toolkit(env, [&] { return database(db)->italic(string(env, family), string(env, style)); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QFontDatabase_1isScalable)(JNIEnv* env, jclass, jint db, jstring family, jstring style)
+JNIEXPORT jboolean OS_NATIVE(QFontDatabase_isScalable)(JNIEnv* env, jclass, jint db, jstring family, jstring style)
 {
     // a null style is the empty one: the family as a whole
     return toolkit(env, [&] { return database(db)->isScalable(string(env, family), string(env, style)); });
 }
 
-JNIEXPORT jintArray OS_NATIVE(QFontDatabase_1heights)(JNIEnv* env, jclass, jint db, jstring family, jstring style)
+JNIEXPORT jintArray OS_NATIVE(QFontDatabase_heights)(JNIEnv* env, jclass, jint db, jstring family, jstring style)
 {
     return toolkit(env, [&] {
         const QList<int> sizes = database(db)->pointSizes(string(env, family), string(env, style));

@@ -9,17 +9,17 @@ using namespace Java::Arvel;
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(EventHandler_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(EventHandler_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [] { return handles::adopt(static_cast<QObject*>(new EventCallback)); });
 }
 
-JNIEXPORT void OS_NATIVE(EventHandler_1destroy)(JNIEnv* env, jclass, jint handler)
+JNIEXPORT void OS_NATIVE(EventHandler_destroy)(JNIEnv* env, jclass, jint handler)
 {
     toolkitRelease(env, [&] { handles::get<EventCallback>(handler)->Destroy(); });
 }
 
-JNIEXPORT jint OS_NATIVE(SignalHandler_1new)(JNIEnv* env, jclass, jint object, jobject peer, jint signalId)
+JNIEXPORT jint OS_NATIVE(SignalHandler_new)(JNIEnv* env, jclass, jint object, jobject peer, jint signalId)
 {
     return toolkit(env, [&] {
         return handles::of(new SlotCallback(env, peer, handles::get<QObject>(object), signalId));

@@ -11,12 +11,12 @@ using namespace Java::Arvel::bindings;
 
 extern "C" {
 
-JNIEXPORT jstring OS_NATIVE(QInputContextFactory_1nuv_1key)(JNIEnv* env, jclass, jstring)
+JNIEXPORT jstring OS_NATIVE(QInputContextFactory_nuv_key)(JNIEnv* env, jclass, jstring)
 {
     return toolkit(env, [&]() -> jstring { return nullptr; });
 }
 
-JNIEXPORT jint OS_NATIVE(QInputContextFactory_1create)(JNIEnv* env, jclass, jstring, jint parent)
+JNIEXPORT jint OS_NATIVE(QInputContextFactory_create)(JNIEnv* env, jclass, jstring, jint parent)
 {
     return toolkit(env, [&] { optional<QObject>(parent); return jint(0); });
 }

@@ -31,17 +31,17 @@ jint eventHandle(QEvent* event) { return handles::adopt(event); }
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QKeySequence_1new)(JNIEnv* env, jclass, jint key)
+JNIEXPORT jint OS_NATIVE(QKeySequence_new)(JNIEnv* env, jclass, jint key)
 {
     return toolkit(env, [&] { return handles::adopt(new QKeySequence(key, 0, 0, 0)); });
 }
 
-JNIEXPORT void OS_NATIVE(QKeySequence_1delete)(JNIEnv* env, jclass, jint sequence)
+JNIEXPORT void OS_NATIVE(QKeySequence_delete)(JNIEnv* env, jclass, jint sequence)
 {
     toolkitRelease(env, [&] { deleteValue<QKeySequence>(sequence); });
 }
 
-JNIEXPORT jint OS_NATIVE(QKeyEvent_1new)(JNIEnv* env, jclass, jint type, jint key, jint modifiers, jstring text)
+JNIEXPORT jint OS_NATIVE(QKeyEvent_new)(JNIEnv* env, jclass, jint type, jint key, jint modifiers, jstring text)
 {
     return toolkit(env, [&] {
         const QEvent::Type t = typeOf(type, {QEvent::KeyPress, QEvent::KeyRelease, QEvent::ShortcutOverride});
@@ -50,7 +50,7 @@ JNIEXPORT jint OS_NATIVE(QKeyEvent_1new)(JNIEnv* env, jclass, jint type, jint ke
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QMouseEvent_1new)(JNIEnv* env, jclass, jint type, jint x, jint y, jint globalX,
+JNIEXPORT jint OS_NATIVE(QMouseEvent_new)(JNIEnv* env, jclass, jint type, jint x, jint y, jint globalX,
                                            jint globalY, jint button, jint buttons, jint modifiers)
 {
     return toolkit(env, [&] {

@@ -98,7 +98,7 @@ extern "C" {
 
 // ---- QAbstractItemView ----
 
-JNIEXPORT void OS_NATIVE(QAbstractItemView_1setModel)(JNIEnv* env, jclass, jint v, jint model)
+JNIEXPORT void OS_NATIVE(QAbstractItemView_setModel)(JNIEnv* env, jclass, jint v, jint model)
 {
     toolkit(env, [&] {
         QAbstractItemView* target = view(v);
@@ -108,42 +108,42 @@ JNIEXPORT void OS_NATIVE(QAbstractItemView_1setModel)(JNIEnv* env, jclass, jint 
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractItemView_1selectionModel)(JNIEnv* env, jclass, jint v)
+JNIEXPORT jint OS_NATIVE(QAbstractItemView_selectionModel)(JNIEnv* env, jclass, jint v)
 {
     return toolkit(env, [&] { return handles::of(view(v)->selectionModel()); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractItemView_1setSelectionMode)(JNIEnv* env, jclass, jint v, jint mode)
+JNIEXPORT void OS_NATIVE(QAbstractItemView_setSelectionMode)(JNIEnv* env, jclass, jint v, jint mode)
 {
     toolkit(env, [&] { view(v)->setSelectionMode(QAbstractItemView::SelectionMode(mode)); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractItemView_1setSelectionBehavior)(JNIEnv* env, jclass, jint v, jint behavior)
+JNIEXPORT void OS_NATIVE(QAbstractItemView_setSelectionBehavior)(JNIEnv* env, jclass, jint v, jint behavior)
 {
     toolkit(env, [&] { view(v)->setSelectionBehavior(QAbstractItemView::SelectionBehavior(behavior)); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractItemView_1selectAll)(JNIEnv* env, jclass, jint v)
+JNIEXPORT void OS_NATIVE(QAbstractItemView_selectAll)(JNIEnv* env, jclass, jint v)
 {
     toolkit(env, [&] { view(v)->selectAll(); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractItemView_1clearSelection)(JNIEnv* env, jclass, jint v)
+JNIEXPORT void OS_NATIVE(QAbstractItemView_clearSelection)(JNIEnv* env, jclass, jint v)
 {
     toolkit(env, [&] { view(v)->clearSelection(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractItemView_1currentIndex)(JNIEnv* env, jclass, jint v)
+JNIEXPORT jint OS_NATIVE(QAbstractItemView_currentIndex)(JNIEnv* env, jclass, jint v)
 {
     return toolkit(env, [&] { return view(v)->currentIndex().row(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractItemView_1nuv_1indexAt)(JNIEnv* env, jclass, jint v, jint x, jint y)
+JNIEXPORT jint OS_NATIVE(QAbstractItemView_nuv_indexAt)(JNIEnv* env, jclass, jint v, jint x, jint y)
 {
     return toolkit(env, [&] { return view(v)->indexAt(QPoint(x, y)).row(); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractItemView_1scrollTo)(JNIEnv* env, jclass, jint v, jint index, jint hint)
+JNIEXPORT void OS_NATIVE(QAbstractItemView_scrollTo)(JNIEnv* env, jclass, jint v, jint index, jint hint)
 {
     toolkit(env, [&] {
         QAbstractItemView* target = view(v);
@@ -151,7 +151,7 @@ JNIEXPORT void OS_NATIVE(QAbstractItemView_1scrollTo)(JNIEnv* env, jclass, jint 
     });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractItemView_1update)(JNIEnv* env, jclass, jint v, jint index)
+JNIEXPORT void OS_NATIVE(QAbstractItemView_update)(JNIEnv* env, jclass, jint v, jint index)
 {
     toolkit(env, [&] {
         QAbstractItemView* target = view(v);
@@ -159,7 +159,7 @@ JNIEXPORT void OS_NATIVE(QAbstractItemView_1update)(JNIEnv* env, jclass, jint v,
     });
 }
 
-JNIEXPORT jobject OS_NATIVE(QAbstractItemView_1visualRect)(JNIEnv* env, jclass, jint v, jint row, jint column)
+JNIEXPORT jobject OS_NATIVE(QAbstractItemView_visualRect)(JNIEnv* env, jclass, jint v, jint row, jint column)
 {
     return toolkit(env, [&] {
         QAbstractItemView* target = view(v);
@@ -167,7 +167,7 @@ JNIEXPORT jobject OS_NATIVE(QAbstractItemView_1visualRect)(JNIEnv* env, jclass, 
     });
 }
 
-JNIEXPORT jobject OS_NATIVE(QAbstractItemView_1sizeHintForIndex)(JNIEnv* env, jclass, jint v, jint row, jint column)
+JNIEXPORT jobject OS_NATIVE(QAbstractItemView_sizeHintForIndex)(JNIEnv* env, jclass, jint v, jint row, jint column)
 {
     return toolkit(env, [&] {
         QAbstractItemView* target = view(v);
@@ -175,27 +175,27 @@ JNIEXPORT jobject OS_NATIVE(QAbstractItemView_1sizeHintForIndex)(JNIEnv* env, jc
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractItemView_1sizeHintForRow)(JNIEnv* env, jclass, jint v, jint row)
+JNIEXPORT jint OS_NATIVE(QAbstractItemView_sizeHintForRow)(JNIEnv* env, jclass, jint v, jint row)
 {
     return toolkit(env, [&] { return view(v)->sizeHintForRow(row); });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractItemView_1sizeHintForColumn)(JNIEnv* env, jclass, jint v, jint column)
+JNIEXPORT jint OS_NATIVE(QAbstractItemView_sizeHintForColumn)(JNIEnv* env, jclass, jint v, jint column)
 {
     return toolkit(env, [&] { return view(v)->sizeHintForColumn(column); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QAbstractItemView_1iconSize)(JNIEnv* env, jclass, jint v)
+JNIEXPORT jobject OS_NATIVE(QAbstractItemView_iconSize)(JNIEnv* env, jclass, jint v)
 {
     return toolkit(env, [&] { return point(env, view(v)->iconSize()); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractItemView_1setIconSize)(JNIEnv* env, jclass, jint v, jint width, jint height)
+JNIEXPORT void OS_NATIVE(QAbstractItemView_setIconSize)(JNIEnv* env, jclass, jint v, jint width, jint height)
 {
     toolkit(env, [&] { view(v)->setIconSize(QSize(width, height)); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractItemView_1nuv_1removeRows)(JNIEnv* env, jclass, jint v, jint row, jint count)
+JNIEXPORT void OS_NATIVE(QAbstractItemView_nuv_removeRows)(JNIEnv* env, jclass, jint v, jint row, jint count)
 {
     toolkit(env, [&] {
         QAbstractItemModel* model = view(v)->model();
@@ -206,7 +206,7 @@ JNIEXPORT void OS_NATIVE(QAbstractItemView_1nuv_1removeRows)(JNIEnv* env, jclass
 
 // ---- QListView ----
 
-JNIEXPORT jint OS_NATIVE(QListView_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QListView_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
@@ -214,7 +214,7 @@ JNIEXPORT jint OS_NATIVE(QListView_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QListView_1setItemDelegate)(JNIEnv* env, jclass, jint v, jint delegate)
+JNIEXPORT void OS_NATIVE(QListView_setItemDelegate)(JNIEnv* env, jclass, jint v, jint delegate)
 {
     // a view paints through its delegate: it must have one
     toolkit(env, [&] {
@@ -223,145 +223,145 @@ JNIEXPORT void OS_NATIVE(QListView_1setItemDelegate)(JNIEnv* env, jclass, jint v
     });
 }
 
-JNIEXPORT void OS_NATIVE(QListView_1setViewMode)(JNIEnv* env, jclass, jint v, jint mode)
+JNIEXPORT void OS_NATIVE(QListView_setViewMode)(JNIEnv* env, jclass, jint v, jint mode)
 {
     toolkit(env, [&] { listView(v)->setViewMode(QListView::ViewMode(mode)); });
 }
 
-JNIEXPORT void OS_NATIVE(QListView_1setFlow)(JNIEnv* env, jclass, jint v, jint flow)
+JNIEXPORT void OS_NATIVE(QListView_setFlow)(JNIEnv* env, jclass, jint v, jint flow)
 {
     toolkit(env, [&] { listView(v)->setFlow(QListView::Flow(flow)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QListView_1flow)(JNIEnv* env, jclass, jint v)
+JNIEXPORT jint OS_NATIVE(QListView_flow)(JNIEnv* env, jclass, jint v)
 {
     return toolkit(env, [&] { return jint(listView(v)->flow()); });
 }
 
-JNIEXPORT void OS_NATIVE(QListView_1setMovement)(JNIEnv* env, jclass, jint v, jint movement)
+JNIEXPORT void OS_NATIVE(QListView_setMovement)(JNIEnv* env, jclass, jint v, jint movement)
 {
     toolkit(env, [&] { listView(v)->setMovement(QListView::Movement(movement)); });
 }
 
-JNIEXPORT void OS_NATIVE(QListView_1setResizeMode)(JNIEnv* env, jclass, jint v, jint mode)
+JNIEXPORT void OS_NATIVE(QListView_setResizeMode)(JNIEnv* env, jclass, jint v, jint mode)
 {
     toolkit(env, [&] { listView(v)->setResizeMode(QListView::ResizeMode(mode)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QListView_1resizeMode)(JNIEnv* env, jclass, jint v)
+JNIEXPORT jint OS_NATIVE(QListView_resizeMode)(JNIEnv* env, jclass, jint v)
 {
     return toolkit(env, [&] { return jint(listView(v)->resizeMode()); });
 }
 
-JNIEXPORT void OS_NATIVE(QListView_1setSpacing)(JNIEnv* env, jclass, jint v, jint spacing)
+JNIEXPORT void OS_NATIVE(QListView_setSpacing)(JNIEnv* env, jclass, jint v, jint spacing)
 {
     toolkit(env, [&] { listView(v)->setSpacing(spacing); });
 }
 
-JNIEXPORT jint OS_NATIVE(QListView_1spacing)(JNIEnv* env, jclass, jint v)
+JNIEXPORT jint OS_NATIVE(QListView_spacing)(JNIEnv* env, jclass, jint v)
 {
     return toolkit(env, [&] { return listView(v)->spacing(); });
 }
 
-JNIEXPORT void OS_NATIVE(QListView_1setGridSize)(JNIEnv* env, jclass, jint v, jint width, jint height)
+JNIEXPORT void OS_NATIVE(QListView_setGridSize)(JNIEnv* env, jclass, jint v, jint width, jint height)
 {
     toolkit(env, [&] { listView(v)->setGridSize(QSize(width, height)); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QListView_1gridSize)(JNIEnv* env, jclass, jint v)
+JNIEXPORT jobject OS_NATIVE(QListView_gridSize)(JNIEnv* env, jclass, jint v)
 {
     return toolkit(env, [&] { return point(env, listView(v)->gridSize()); });
 }
 
 // ---- QTableView ----
 
-JNIEXPORT jint OS_NATIVE(QTableView_1rowAt)(JNIEnv* env, jclass, jint v, jint y)
+JNIEXPORT jint OS_NATIVE(QTableView_rowAt)(JNIEnv* env, jclass, jint v, jint y)
 {
     return toolkit(env, jint(-1), [&] { return tableView(v)->rowAt(y); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableView_1rowHeight)(JNIEnv* env, jclass, jint v, jint row)
+JNIEXPORT jint OS_NATIVE(QTableView_rowHeight)(JNIEnv* env, jclass, jint v, jint row)
 {
     return toolkit(env, [&] { return tableView(v)->rowHeight(row); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableView_1setRowHeight)(JNIEnv* env, jclass, jint v, jint row, jint height)
+JNIEXPORT void OS_NATIVE(QTableView_setRowHeight)(JNIEnv* env, jclass, jint v, jint row, jint height)
 {
     toolkit(env, [&] { tableView(v)->setRowHeight(row, height); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableView_1columnWidth)(JNIEnv* env, jclass, jint v, jint column)
+JNIEXPORT jint OS_NATIVE(QTableView_columnWidth)(JNIEnv* env, jclass, jint v, jint column)
 {
     return toolkit(env, [&] { return tableView(v)->columnWidth(column); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableView_1setColumnWidth)(JNIEnv* env, jclass, jint v, jint column, jint width)
+JNIEXPORT void OS_NATIVE(QTableView_setColumnWidth)(JNIEnv* env, jclass, jint v, jint column, jint width)
 {
     toolkit(env, [&] { tableView(v)->setColumnWidth(column, width); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableView_1setColumnHidden)(JNIEnv* env, jclass, jint v, jint column, jboolean hide)
+JNIEXPORT void OS_NATIVE(QTableView_setColumnHidden)(JNIEnv* env, jclass, jint v, jint column, jboolean hide)
 {
     toolkit(env, [&] { tableView(v)->setColumnHidden(column, hide != 0); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableView_1showColumn)(JNIEnv* env, jclass, jint v, jint column)
+JNIEXPORT void OS_NATIVE(QTableView_showColumn)(JNIEnv* env, jclass, jint v, jint column)
 {
     toolkit(env, [&] { tableView(v)->showColumn(column); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableView_1showRow)(JNIEnv* env, jclass, jint v, jint row)
+JNIEXPORT void OS_NATIVE(QTableView_showRow)(JNIEnv* env, jclass, jint v, jint row)
 {
     toolkit(env, [&] { tableView(v)->showRow(row); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableView_1setWordWrap)(JNIEnv* env, jclass, jint v, jboolean on)
+JNIEXPORT void OS_NATIVE(QTableView_setWordWrap)(JNIEnv* env, jclass, jint v, jboolean on)
 {
     toolkit(env, [&] { tableView(v)->setWordWrap(on != 0); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableView_1setShowGrid)(JNIEnv* env, jclass, jint v, jboolean show)
+JNIEXPORT void OS_NATIVE(QTableView_setShowGrid)(JNIEnv* env, jclass, jint v, jboolean show)
 {
     toolkit(env, [&] { tableView(v)->setShowGrid(show != 0); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QTableView_1showGrid)(JNIEnv* env, jclass, jint v)
+JNIEXPORT jboolean OS_NATIVE(QTableView_showGrid)(JNIEnv* env, jclass, jint v)
 {
     return toolkit(env, [&] { return jboolean(tableView(v)->showGrid()); });
 }
 
 // ---- QTreeView (of a QTreeWidget) ----
 
-JNIEXPORT void OS_NATIVE(QTreeView_1selectAll)(JNIEnv* env, jclass, jint v)
+JNIEXPORT void OS_NATIVE(QTreeView_selectAll)(JNIEnv* env, jclass, jint v)
 {
     toolkit(env, [&] { treeView(v)->selectAll(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeView_1resizeColumnToContents)(JNIEnv* env, jclass, jint v, jint column)
+JNIEXPORT void OS_NATIVE(QTreeView_resizeColumnToContents)(JNIEnv* env, jclass, jint v, jint column)
 {
     toolkit(env, [&] { treeView(v)->resizeColumnToContents(column); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTreeView_1columnWidth)(JNIEnv* env, jclass, jint v, jint column)
+JNIEXPORT jint OS_NATIVE(QTreeView_columnWidth)(JNIEnv* env, jclass, jint v, jint column)
 {
     return toolkit(env, [&] { return treeView(v)->columnWidth(column); });
 }
 
 // ---- QHeaderView ----
 
-JNIEXPORT jint OS_NATIVE(QHeaderView_1sectionSizeHint)(JNIEnv* env, jclass, jint h, jint logicalIndex)
+JNIEXPORT jint OS_NATIVE(QHeaderView_sectionSizeHint)(JNIEnv* env, jclass, jint h, jint logicalIndex)
 {
     return toolkit(env, [&] { return header(h)->sectionSizeHint(logicalIndex); });
 }
 
 // Qt 5 names these sectionResizeMode and setSectionResizeMode; the modes 0 to 3 are Qt 4's.
 // Qt writes the mode of a section it does not have out of bounds: the section is checked.
-JNIEXPORT jint OS_NATIVE(QHeaderView_1resizeMode)(JNIEnv* env, jclass, jint h, jint logicalIndex)
+JNIEXPORT jint OS_NATIVE(QHeaderView_resizeMode)(JNIEnv* env, jclass, jint h, jint logicalIndex)
 {
     return toolkit(env, [&] { return jint(header(h)->sectionResizeMode(logicalIndex)); });
 }
 
-JNIEXPORT void OS_NATIVE(QHeaderView_1setResizeMode)(JNIEnv* env, jclass, jint h, jint logicalIndex, jint mode)
+JNIEXPORT void OS_NATIVE(QHeaderView_setResizeMode)(JNIEnv* env, jclass, jint h, jint logicalIndex, jint mode)
 {
     toolkit(env, [&] {
         section(h, logicalIndex)->setSectionResizeMode(logicalIndex, QHeaderView::ResizeMode(mode));
@@ -370,7 +370,7 @@ JNIEXPORT void OS_NATIVE(QHeaderView_1setResizeMode)(JNIEnv* env, jclass, jint h
 
 // ---- QItemSelectionModel ----
 
-JNIEXPORT void OS_NATIVE(QItemSelectionModel_1select__III)(JNIEnv* env, jclass, jint s, jint index, jint command)
+JNIEXPORT void OS_NATIVE(QItemSelectionModel_select__III)(JNIEnv* env, jclass, jint s, jint index, jint command)
 {
     toolkit(env, [&] {
         QItemSelectionModel* target = selectionModel(s);
@@ -378,7 +378,7 @@ JNIEXPORT void OS_NATIVE(QItemSelectionModel_1select__III)(JNIEnv* env, jclass, 
     });
 }
 
-JNIEXPORT void OS_NATIVE(QItemSelectionModel_1select__IIII)(JNIEnv* env, jclass, jint s, jint topLeft,
+JNIEXPORT void OS_NATIVE(QItemSelectionModel_select__IIII)(JNIEnv* env, jclass, jint s, jint topLeft,
                                                               jint bottomRight, jint command)
 {
     toolkit(env, [&] {
@@ -388,7 +388,7 @@ JNIEXPORT void OS_NATIVE(QItemSelectionModel_1select__IIII)(JNIEnv* env, jclass,
     });
 }
 
-JNIEXPORT void OS_NATIVE(QItemSelectionModel_1select_1_1set)(JNIEnv* env, jclass, jint s, jint selection,
+JNIEXPORT void OS_NATIVE(QItemSelectionModel_select__set)(JNIEnv* env, jclass, jint s, jint selection,
                                                                jint command)
 {
     toolkit(env, [&] {
@@ -397,7 +397,7 @@ JNIEXPORT void OS_NATIVE(QItemSelectionModel_1select_1_1set)(JNIEnv* env, jclass
     });
 }
 
-JNIEXPORT void OS_NATIVE(QItemSelectionModel_1setCurrentIndex)(JNIEnv* env, jclass, jint s, jint index,
+JNIEXPORT void OS_NATIVE(QItemSelectionModel_setCurrentIndex)(JNIEnv* env, jclass, jint s, jint index,
                                                                  jint command)
 {
     toolkit(env, [&] {
@@ -406,12 +406,12 @@ JNIEXPORT void OS_NATIVE(QItemSelectionModel_1setCurrentIndex)(JNIEnv* env, jcla
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QItemSelectionModel_1currentIndex)(JNIEnv* env, jclass, jint s)
+JNIEXPORT jint OS_NATIVE(QItemSelectionModel_currentIndex)(JNIEnv* env, jclass, jint s)
 {
     return toolkit(env, [&] { return adoptIndex(selectionModel(s)->currentIndex()); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QItemSelectionModel_1isSelected)(JNIEnv* env, jclass, jint s, jint index)
+JNIEXPORT jboolean OS_NATIVE(QItemSelectionModel_isSelected)(JNIEnv* env, jclass, jint s, jint index)
 {
     return toolkit(env, [&] {
         QItemSelectionModel* target = selectionModel(s);
@@ -419,12 +419,12 @@ JNIEXPORT jboolean OS_NATIVE(QItemSelectionModel_1isSelected)(JNIEnv* env, jclas
     });
 }
 
-JNIEXPORT void OS_NATIVE(QItemSelectionModel_1clearSelection)(JNIEnv* env, jclass, jint s)
+JNIEXPORT void OS_NATIVE(QItemSelectionModel_clearSelection)(JNIEnv* env, jclass, jint s)
 {
     toolkit(env, [&] { selectionModel(s)->clearSelection(); });
 }
 
-JNIEXPORT jintArray OS_NATIVE(QItemSelectionModel_1selectedRows)(JNIEnv* env, jclass, jint s, jint column)
+JNIEXPORT jintArray OS_NATIVE(QItemSelectionModel_selectedRows)(JNIEnv* env, jclass, jint s, jint column)
 {
     return toolkit(env, [&]() -> jintArray {
         const QModelIndexList selected = selectionModel(s)->selectedRows(column);
@@ -437,7 +437,7 @@ JNIEXPORT jintArray OS_NATIVE(QItemSelectionModel_1selectedRows)(JNIEnv* env, jc
 
 // ---- QModelIndex, QModelIndexList, QAbstractItemModel ----
 
-JNIEXPORT jint OS_NATIVE(QModelIndex_1row)(JNIEnv* env, jclass, jint index)
+JNIEXPORT jint OS_NATIVE(QModelIndex_row)(JNIEnv* env, jclass, jint index)
 {
     // 0 is no index; its row is -1 like that of an invalid one
     return toolkit(env, jint(-1), [&] {
@@ -447,7 +447,7 @@ JNIEXPORT jint OS_NATIVE(QModelIndex_1row)(JNIEnv* env, jclass, jint index)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QModelIndex_1delete)(JNIEnv* env, jclass, jint index)
+JNIEXPORT void OS_NATIVE(QModelIndex_delete)(JNIEnv* env, jclass, jint index)
 {
     // only the indexes Java owns: an element of a list belongs to the list
     toolkitRelease(env, [&] {
@@ -458,12 +458,12 @@ JNIEXPORT void OS_NATIVE(QModelIndex_1delete)(JNIEnv* env, jclass, jint index)
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QModelIndexList_1size)(JNIEnv* env, jclass, jint list)
+JNIEXPORT jint OS_NATIVE(QModelIndexList_size)(JNIEnv* env, jclass, jint list)
 {
     return toolkit(env, [&] { return handles::get<QModelIndexList>(list)->size(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QModelIndexList_1at)(JNIEnv* env, jclass, jint list, jint i)
+JNIEXPORT jint OS_NATIVE(QModelIndexList_at)(JNIEnv* env, jclass, jint list, jint i)
 {
     return toolkit(env, [&] {
         const QModelIndexList& indexes = *handles::get<QModelIndexList>(list);
@@ -471,12 +471,12 @@ JNIEXPORT jint OS_NATIVE(QModelIndexList_1at)(JNIEnv* env, jclass, jint list, ji
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractItemModel_1rowCount)(JNIEnv* env, jclass, jint model)
+JNIEXPORT jint OS_NATIVE(QAbstractItemModel_rowCount)(JNIEnv* env, jclass, jint model)
 {
     return toolkit(env, [&] { return itemModel(model)->rowCount(QModelIndex()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractItemModel_1index)(JNIEnv* env, jclass, jint model, jint row, jint column,
+JNIEXPORT jint OS_NATIVE(QAbstractItemModel_index)(JNIEnv* env, jclass, jint model, jint row, jint column,
                                                      jint parent)
 {
     return toolkit(env, [&] {

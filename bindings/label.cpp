@@ -16,7 +16,7 @@ QLabel* label(jint handle) { return handles::get<QLabel>(handle); }
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QLabel_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QLabel_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
@@ -24,17 +24,17 @@ JNIEXPORT jint OS_NATIVE(QLabel_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT jstring OS_NATIVE(QLabel_1text)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jstring OS_NATIVE(QLabel_text)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, label(handle)->text()); });
 }
 
-JNIEXPORT void OS_NATIVE(QLabel_1setText)(JNIEnv* env, jclass, jint handle, jstring text)
+JNIEXPORT void OS_NATIVE(QLabel_setText)(JNIEnv* env, jclass, jint handle, jstring text)
 {
     toolkit(env, [&] { label(handle)->setText(JniUtils::JavaStringToQString(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QLabel_1setPixmap)(JNIEnv* env, jclass, jint handle, jint pixmap)
+JNIEXPORT void OS_NATIVE(QLabel_setPixmap)(JNIEnv* env, jclass, jint handle, jint pixmap)
 {
     // 0 is "no picture"; Qt keeps a copy of any other
     toolkit(env, [&] {
@@ -43,27 +43,27 @@ JNIEXPORT void OS_NATIVE(QLabel_1setPixmap)(JNIEnv* env, jclass, jint handle, ji
     });
 }
 
-JNIEXPORT void OS_NATIVE(QLabel_1setAlignment)(JNIEnv* env, jclass, jint handle, jint alignment)
+JNIEXPORT void OS_NATIVE(QLabel_setAlignment)(JNIEnv* env, jclass, jint handle, jint alignment)
 {
     toolkit(env, [&] { label(handle)->setAlignment(Qt::Alignment(alignment)); });
 }
 
-JNIEXPORT void OS_NATIVE(QLabel_1setWordWrap)(JNIEnv* env, jclass, jint handle, jboolean on)
+JNIEXPORT void OS_NATIVE(QLabel_setWordWrap)(JNIEnv* env, jclass, jint handle, jboolean on)
 {
     toolkit(env, [&] { label(handle)->setWordWrap(on); });
 }
 
-JNIEXPORT void OS_NATIVE(QLabel_1setTextInteractionFlags)(JNIEnv* env, jclass, jint handle, jint flags)
+JNIEXPORT void OS_NATIVE(QLabel_setTextInteractionFlags)(JNIEnv* env, jclass, jint handle, jint flags)
 {
     toolkit(env, [&] { label(handle)->setTextInteractionFlags(Qt::TextInteractionFlags(flags)); });
 }
 
-JNIEXPORT void OS_NATIVE(QLabel_1setOpenExternalLinks)(JNIEnv* env, jclass, jint handle, jboolean on)
+JNIEXPORT void OS_NATIVE(QLabel_setOpenExternalLinks)(JNIEnv* env, jclass, jint handle, jboolean on)
 {
     toolkit(env, [&] { label(handle)->setOpenExternalLinks(on); });
 }
 
-JNIEXPORT void OS_NATIVE(QLabel_1setBuddy)(JNIEnv* env, jclass, jint handle, jint buddy)
+JNIEXPORT void OS_NATIVE(QLabel_setBuddy)(JNIEnv* env, jclass, jint handle, jint buddy)
 {
     // anything that is no widget, 0 included, leaves the label without a buddy
     toolkit(env, [&] { label(handle)->setBuddy(handles::find<QWidget>(buddy)); });

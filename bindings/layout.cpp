@@ -25,7 +25,7 @@ template<class F> void withManagedWidget(QLayout* l, jint widget, F&& add)
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QVBoxLayout_1new)(JNIEnv* env, jclass, jint parent)
+JNIEXPORT jint OS_NATIVE(QVBoxLayout_new)(JNIEnv* env, jclass, jint parent)
 {
     return toolkit(env, [&] {
         application();
@@ -33,7 +33,7 @@ JNIEXPORT jint OS_NATIVE(QVBoxLayout_1new)(JNIEnv* env, jclass, jint parent)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QLayout_1addWidget)(JNIEnv* env, jclass, jint l, jint widget)
+JNIEXPORT void OS_NATIVE(QLayout_addWidget)(JNIEnv* env, jclass, jint l, jint widget)
 {
     toolkit(env, [&] {
         QLayout* target = layout(l);
@@ -41,7 +41,7 @@ JNIEXPORT void OS_NATIVE(QLayout_1addWidget)(JNIEnv* env, jclass, jint l, jint w
     });
 }
 
-JNIEXPORT void OS_NATIVE(QLayout_1setMenuBar)(JNIEnv* env, jclass, jint l, jint widget)
+JNIEXPORT void OS_NATIVE(QLayout_setMenuBar)(JNIEnv* env, jclass, jint l, jint widget)
 {
     // None clears the layout's menu bar, which Qt accepts.
     toolkit(env, [&] {
@@ -50,32 +50,32 @@ JNIEXPORT void OS_NATIVE(QLayout_1setMenuBar)(JNIEnv* env, jclass, jint l, jint 
     });
 }
 
-JNIEXPORT void OS_NATIVE(QLayout_1setSpacing)(JNIEnv* env, jclass, jint l, jint spacing)
+JNIEXPORT void OS_NATIVE(QLayout_setSpacing)(JNIEnv* env, jclass, jint l, jint spacing)
 {
     toolkit(env, [&] { layout(l)->setSpacing(spacing); });
 }
 
-JNIEXPORT void OS_NATIVE(QLayout_1setContentsMargins)(JNIEnv* env, jclass, jint l, jint left, jint top, jint right, jint bottom)
+JNIEXPORT void OS_NATIVE(QLayout_setContentsMargins)(JNIEnv* env, jclass, jint l, jint left, jint top, jint right, jint bottom)
 {
     toolkit(env, [&] { layout(l)->setContentsMargins(left, top, right, bottom); });
 }
 
-JNIEXPORT void OS_NATIVE(QLayout_1setSizeConstraint)(JNIEnv* env, jclass, jint l, jint constraint)
+JNIEXPORT void OS_NATIVE(QLayout_setSizeConstraint)(JNIEnv* env, jclass, jint l, jint constraint)
 {
     toolkit(env, [&] { layout(l)->setSizeConstraint(QLayout::SizeConstraint(constraint)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QLayout_1sizeConstraint)(JNIEnv* env, jclass, jint l)
+JNIEXPORT jint OS_NATIVE(QLayout_sizeConstraint)(JNIEnv* env, jclass, jint l)
 {
     return toolkit(env, [&] { return jint(layout(l)->sizeConstraint()); });
 }
 
-JNIEXPORT void OS_NATIVE(QLayout_1update)(JNIEnv* env, jclass, jint l)
+JNIEXPORT void OS_NATIVE(QLayout_update)(JNIEnv* env, jclass, jint l)
 {
     toolkit(env, [&] { layout(l)->update(); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QLayout_1activate)(JNIEnv* env, jclass, jint l)
+JNIEXPORT jboolean OS_NATIVE(QLayout_activate)(JNIEnv* env, jclass, jint l)
 {
     return toolkit(env, [&] { return layout(l)->activate(); });
 }

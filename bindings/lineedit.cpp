@@ -32,112 +32,112 @@ QSize preferredClientSize(const QLineEdit* lineEdit)
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QLineEdit_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QLineEdit_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { application(); return handles::adopt(new QLineEdit); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QLineEdit_1text)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jstring OS_NATIVE(QLineEdit_text)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return javaString(env, edit(h)->text()); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1setText)(JNIEnv* env, jclass, jint h, jstring text)
+JNIEXPORT void OS_NATIVE(QLineEdit_setText)(JNIEnv* env, jclass, jint h, jstring text)
 {
     toolkit(env, [&] { edit(h)->setText(string(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1insert)(JNIEnv* env, jclass, jint h, jstring text)
+JNIEXPORT void OS_NATIVE(QLineEdit_insert)(JNIEnv* env, jclass, jint h, jstring text)
 {
     toolkit(env, [&] { edit(h)->insert(string(env, text)); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QLineEdit_1selectedText)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jstring OS_NATIVE(QLineEdit_selectedText)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return javaString(env, edit(h)->selectedText()); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1cut)(JNIEnv* env, jclass, jint h)
+JNIEXPORT void OS_NATIVE(QLineEdit_cut)(JNIEnv* env, jclass, jint h)
 {
     toolkit(env, [&] { edit(h)->cut(); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1copy)(JNIEnv* env, jclass, jint h)
+JNIEXPORT void OS_NATIVE(QLineEdit_copy)(JNIEnv* env, jclass, jint h)
 {
     toolkit(env, [&] { edit(h)->copy(); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1selectAll)(JNIEnv* env, jclass, jint h)
+JNIEXPORT void OS_NATIVE(QLineEdit_selectAll)(JNIEnv* env, jclass, jint h)
 {
     toolkit(env, [&] { edit(h)->selectAll(); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1end)(JNIEnv* env, jclass, jint h, jboolean mark)
+JNIEXPORT void OS_NATIVE(QLineEdit_end)(JNIEnv* env, jclass, jint h, jboolean mark)
 {
     toolkit(env, [&] { edit(h)->end(mark); });
 }
 
-JNIEXPORT jint OS_NATIVE(QLineEdit_1cursorPosition)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QLineEdit_cursorPosition)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return edit(h)->cursorPosition(); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1setCursorPosition)(JNIEnv* env, jclass, jint h, jint position)
+JNIEXPORT void OS_NATIVE(QLineEdit_setCursorPosition)(JNIEnv* env, jclass, jint h, jint position)
 {
     toolkit(env, [&] { edit(h)->setCursorPosition(position); });
 }
 
-JNIEXPORT jint OS_NATIVE(QLineEdit_1selectionStart)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QLineEdit_selectionStart)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return edit(h)->selectionStart(); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1setSelection)(JNIEnv* env, jclass, jint h, jint start, jint length)
+JNIEXPORT void OS_NATIVE(QLineEdit_setSelection)(JNIEnv* env, jclass, jint h, jint start, jint length)
 {
     toolkit(env, [&] { edit(h)->setSelection(start, length); });
 }
 
-JNIEXPORT jint OS_NATIVE(QLineEdit_1maxLength)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QLineEdit_maxLength)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return edit(h)->maxLength(); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1setMaxLength)(JNIEnv* env, jclass, jint h, jint length)
+JNIEXPORT void OS_NATIVE(QLineEdit_setMaxLength)(JNIEnv* env, jclass, jint h, jint length)
 {
     toolkit(env, [&] { edit(h)->setMaxLength(length); });
 }
 
-JNIEXPORT jint OS_NATIVE(QLineEdit_1echoMode)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QLineEdit_echoMode)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return jint(edit(h)->echoMode()); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1setEchoMode)(JNIEnv* env, jclass, jint h, jint mode)
+JNIEXPORT void OS_NATIVE(QLineEdit_setEchoMode)(JNIEnv* env, jclass, jint h, jint mode)
 {
     toolkit(env, [&] { edit(h)->setEchoMode(QLineEdit::EchoMode(mode)); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QLineEdit_1isReadOnly)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jboolean OS_NATIVE(QLineEdit_isReadOnly)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return edit(h)->isReadOnly(); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1setReadOnly)(JNIEnv* env, jclass, jint h, jboolean readOnly)
+JNIEXPORT void OS_NATIVE(QLineEdit_setReadOnly)(JNIEnv* env, jclass, jint h, jboolean readOnly)
 {
     toolkit(env, [&] { edit(h)->setReadOnly(readOnly); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1setFrame)(JNIEnv* env, jclass, jint h, jboolean frame)
+JNIEXPORT void OS_NATIVE(QLineEdit_setFrame)(JNIEnv* env, jclass, jint h, jboolean frame)
 {
     toolkit(env, [&] { edit(h)->setFrame(frame); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1setAlignment)(JNIEnv* env, jclass, jint h, jint alignment)
+JNIEXPORT void OS_NATIVE(QLineEdit_setAlignment)(JNIEnv* env, jclass, jint h, jint alignment)
 {
     toolkit(env, [&] { edit(h)->setAlignment(Qt::Alignment(alignment)); });
 }
 
-JNIEXPORT void OS_NATIVE(QLineEdit_1setValidator)(JNIEnv* env, jclass, jint h, jint validator)
+JNIEXPORT void OS_NATIVE(QLineEdit_setValidator)(JNIEnv* env, jclass, jint h, jint validator)
 {
     toolkit(env, [&] {
         QLineEdit* target = edit(h);
@@ -145,7 +145,7 @@ JNIEXPORT void OS_NATIVE(QLineEdit_1setValidator)(JNIEnv* env, jclass, jint h, j
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QLineEdit_1nuv_1getBorderWidth)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QLineEdit_nuv_getBorderWidth)(JNIEnv* env, jclass, jint h)
 {
     // The widget's own style: Fusion answers 1 where Qt 4's styles gave 2.
     return toolkit(env, [&] {
@@ -154,7 +154,7 @@ JNIEXPORT jint OS_NATIVE(QLineEdit_1nuv_1getBorderWidth)(JNIEnv* env, jclass, ji
     });
 }
 
-JNIEXPORT jobject OS_NATIVE(QLineEdit_1nuv_1preferredClientSize)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jobject OS_NATIVE(QLineEdit_nuv_preferredClientSize)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return utils()->NewJavaPoint(env, preferredClientSize(edit(h))); });
 }

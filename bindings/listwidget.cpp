@@ -72,7 +72,7 @@ void doQListWidgetSetFocusIndex(QAbstractItemView* view, int row)
     selection->setCurrentIndex(view->model()->index(row, 0), QItemSelectionModel::Current);
 }
 
-JNIEXPORT jint OS_NATIVE(QListWidget_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QListWidget_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
@@ -80,32 +80,32 @@ JNIEXPORT jint OS_NATIVE(QListWidget_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QListWidget_1count)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QListWidget_count)(JNIEnv* env, jclass, jint handle)
 {
     return toolkitWithCode(env, CountCode, [&] { return list(handle)->count(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QListWidget_1currentRow)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QListWidget_currentRow)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, jint(-1), [&] { return list(handle)->currentRow(); });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1clear)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QListWidget_clear)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { list(handle)->clear(); });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1sortItems)(JNIEnv* env, jclass, jint handle, jint order)
+JNIEXPORT void OS_NATIVE(QListWidget_sortItems)(JNIEnv* env, jclass, jint handle, jint order)
 {
     toolkit(env, [&] { list(handle)->sortItems(Qt::SortOrder(order)); });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1setSortingEnabled)(JNIEnv* env, jclass, jint handle, jboolean enabled)
+JNIEXPORT void OS_NATIVE(QListWidget_setSortingEnabled)(JNIEnv* env, jclass, jint handle, jboolean enabled)
 {
     toolkit(env, [&] { list(handle)->setSortingEnabled(enabled != 0); });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1scrollToItem)(JNIEnv* env, jclass, jint handle, jint row, jint hint)
+JNIEXPORT void OS_NATIVE(QListWidget_scrollToItem)(JNIEnv* env, jclass, jint handle, jint row, jint hint)
 {
     toolkit(env, [&] {
         QListWidget* view = list(handle);
@@ -115,7 +115,7 @@ JNIEXPORT void OS_NATIVE(QListWidget_1scrollToItem)(JNIEnv* env, jclass, jint ha
 
 // ---- adding rows ----
 
-JNIEXPORT void OS_NATIVE(QListWidget_1addItem)(JNIEnv* env, jclass, jint handle, jstring text, jint icon)
+JNIEXPORT void OS_NATIVE(QListWidget_addItem)(JNIEnv* env, jclass, jint handle, jstring text, jint icon)
 {
     toolkitWithCode(env, AddCode, [&] {
         QListWidget* view = list(handle);
@@ -123,7 +123,7 @@ JNIEXPORT void OS_NATIVE(QListWidget_1addItem)(JNIEnv* env, jclass, jint handle,
     });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1addItems)(JNIEnv* env, jclass, jint handle, jobjectArray texts, jintArray icons)
+JNIEXPORT void OS_NATIVE(QListWidget_addItems)(JNIEnv* env, jclass, jint handle, jobjectArray texts, jintArray icons)
 {
     toolkitWithCode(env, AddCode, [&] {
         QListWidget* view = list(handle);
@@ -147,21 +147,21 @@ JNIEXPORT void OS_NATIVE(QListWidget_1addItems)(JNIEnv* env, jclass, jint handle
     });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1insertItem)(JNIEnv* env, jclass, jint handle, jint row, jstring text, jint icon)
+JNIEXPORT void OS_NATIVE(QListWidget_insertItem)(JNIEnv* env, jclass, jint handle, jint row, jstring text, jint icon)
 {
     toolkitWithCode(env, AddCode, [&] { insertRow(list(handle), row, string(env, text), optional<QIcon>(icon)); });
 }
 
 // ---- texts ----
 
-JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1setText)(JNIEnv* env, jclass, jint handle, jint row, jstring text)
+JNIEXPORT void OS_NATIVE(QListWidget_nuv_setText)(JNIEnv* env, jclass, jint handle, jint row, jstring text)
 {
     toolkit(env, [&] {
         if (QListWidgetItem* item = list(handle)->item(row)) item->setData(Qt::DisplayRole, string(env, text));
     });
 }
 
-JNIEXPORT jstring OS_NATIVE(QListWidget_1nuv_1itemText)(JNIEnv* env, jclass, jint handle, jint row)
+JNIEXPORT jstring OS_NATIVE(QListWidget_nuv_itemText)(JNIEnv* env, jclass, jint handle, jint row)
 {
     return toolkitWithCode(env, ItemTextCode, [&] {
         QListWidgetItem* item = list(handle)->item(row);
@@ -170,7 +170,7 @@ JNIEXPORT jstring OS_NATIVE(QListWidget_1nuv_1itemText)(JNIEnv* env, jclass, jin
     });
 }
 
-JNIEXPORT jobjectArray OS_NATIVE(QListWidget_1nuv_1itemTexts)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jobjectArray OS_NATIVE(QListWidget_nuv_itemTexts)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] {
         QListWidget* view = list(handle);
@@ -181,7 +181,7 @@ JNIEXPORT jobjectArray OS_NATIVE(QListWidget_1nuv_1itemTexts)(JNIEnv* env, jclas
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QListWidget_1nuv_1indexOf)(JNIEnv* env, jclass, jint handle, jstring text, jint start)
+JNIEXPORT jint OS_NATIVE(QListWidget_nuv_indexOf)(JNIEnv* env, jclass, jint handle, jstring text, jint start)
 {
     return toolkit(env, jint(-1), [&] {
         QListWidget* view = list(handle);
@@ -194,7 +194,7 @@ JNIEXPORT jint OS_NATIVE(QListWidget_1nuv_1indexOf)(JNIEnv* env, jclass, jint ha
 
 // ---- row state ----
 
-JNIEXPORT jboolean OS_NATIVE(QListWidget_1nuv_1isItemSelected)(JNIEnv* env, jclass, jint handle, jint row)
+JNIEXPORT jboolean OS_NATIVE(QListWidget_nuv_isItemSelected)(JNIEnv* env, jclass, jint handle, jint row)
 {
     return toolkit(env, [&] {
         const QListWidgetItem* item = list(handle)->item(row);
@@ -202,7 +202,7 @@ JNIEXPORT jboolean OS_NATIVE(QListWidget_1nuv_1isItemSelected)(JNIEnv* env, jcla
     });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QListWidget_1nuv_1isItemVisible)(JNIEnv* env, jclass, jint handle, jint row)
+JNIEXPORT jboolean OS_NATIVE(QListWidget_nuv_isItemVisible)(JNIEnv* env, jclass, jint handle, jint row)
 {
     return toolkit(env, jboolean(true), [&] {
         const QListWidgetItem* item = list(handle)->item(row);
@@ -210,7 +210,7 @@ JNIEXPORT jboolean OS_NATIVE(QListWidget_1nuv_1isItemVisible)(JNIEnv* env, jclas
     });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1setItemVisible)(JNIEnv* env, jclass, jint handle, jint row, jboolean visible)
+JNIEXPORT void OS_NATIVE(QListWidget_nuv_setItemVisible)(JNIEnv* env, jclass, jint handle, jint row, jboolean visible)
 {
     toolkit(env, [&] {
         if (QListWidgetItem* item = list(handle)->item(row)) item->setHidden(!visible);
@@ -219,12 +219,12 @@ JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1setItemVisible)(JNIEnv* env, jclass, 
 
 // ---- removing rows ----
 
-JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1removeIndex)(JNIEnv* env, jclass, jint handle, jint row)
+JNIEXPORT void OS_NATIVE(QListWidget_nuv_removeIndex)(JNIEnv* env, jclass, jint handle, jint row)
 {
     toolkitWithCode(env, RemoveCode, [&] { removeRow(list(handle), row); });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1removeRange)(JNIEnv* env, jclass, jint handle, jint first, jint last)
+JNIEXPORT void OS_NATIVE(QListWidget_nuv_removeRange)(JNIEnv* env, jclass, jint handle, jint first, jint last)
 {
     toolkitWithCode(env, RemoveCode, [&] {
         QListWidget* view = list(handle);
@@ -234,7 +234,7 @@ JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1removeRange)(JNIEnv* env, jclass, jin
     });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1removeArray)(JNIEnv* env, jclass, jint handle, jintArray array, jint count)
+JNIEXPORT void OS_NATIVE(QListWidget_nuv_removeArray)(JNIEnv* env, jclass, jint handle, jintArray array, jint count)
 {
     toolkitWithCode(env, RemoveCode, [&] {
         QListWidget* view = list(handle);
@@ -245,17 +245,17 @@ JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1removeArray)(JNIEnv* env, jclass, jin
 
 // ---- selection and focus ----
 
-JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1selectIndex)(JNIEnv* env, jclass, jint handle, jint row, jint cmd)
+JNIEXPORT void OS_NATIVE(QListWidget_nuv_selectIndex)(JNIEnv* env, jclass, jint handle, jint row, jint cmd)
 {
     toolkit(env, [&] { doQListWidgetSelect(list(handle), row, row, command(cmd)); });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1selectRange)(JNIEnv* env, jclass, jint handle, jint first, jint last, jint cmd)
+JNIEXPORT void OS_NATIVE(QListWidget_nuv_selectRange)(JNIEnv* env, jclass, jint handle, jint first, jint last, jint cmd)
 {
     toolkit(env, [&] { doQListWidgetSelect(list(handle), first, last, command(cmd)); });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1selectArray)(JNIEnv* env, jclass, jint handle, jintArray array, jint count,
+JNIEXPORT void OS_NATIVE(QListWidget_nuv_selectArray)(JNIEnv* env, jclass, jint handle, jintArray array, jint count,
                                                         jint cmd, jboolean scroll)
 {
     toolkit(env, [&] {
@@ -274,12 +274,12 @@ JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1selectArray)(JNIEnv* env, jclass, jin
     });
 }
 
-JNIEXPORT void OS_NATIVE(QListWidget_1nuv_1setFocusIndex)(JNIEnv* env, jclass, jint handle, jint row)
+JNIEXPORT void OS_NATIVE(QListWidget_nuv_setFocusIndex)(JNIEnv* env, jclass, jint handle, jint row)
 {
     toolkit(env, [&] { doQListWidgetSetFocusIndex(list(handle), row); });
 }
 
-JNIEXPORT jintArray OS_NATIVE(QListWidget_1nuv_1selectedRows)(JNIEnv* env, jclass, jint handle, jint column)
+JNIEXPORT jintArray OS_NATIVE(QListWidget_nuv_selectedRows)(JNIEnv* env, jclass, jint handle, jint column)
 {
     return toolkitWithCode(env, SelectedRowsCode, [&]() -> jintArray {
         const QModelIndexList selected = list(handle)->selectionModel()->selectedRows(column);

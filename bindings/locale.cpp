@@ -14,23 +14,23 @@ using namespace Java::Arvel::bindings;
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QLocale_1system)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QLocale_system)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return handles::adopt(new QLocale(QLocale::system())); });
 }
 
 // 1 (QLocale::C) is the failure value: a locale with no language of its own.
-JNIEXPORT jint OS_NATIVE(QLocale_1language)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QLocale_language)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, jint(QLocale::C), [&] { return jint(qtcompat::javaLanguage(handles::get<QLocale>(handle)->language())); });
 }
 
-JNIEXPORT void OS_NATIVE(QLocale_1delete)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QLocale_delete)(JNIEnv* env, jclass, jint handle)
 {
     toolkitRelease(env, [&] { if (handle) delete handles::take<QLocale>(handle); });
 }
 
-JNIEXPORT jstring OS_NATIVE(Qt_1tr)(JNIEnv* env, jclass, jint id)
+JNIEXPORT jstring OS_NATIVE(Qt_tr)(JNIEnv* env, jclass, jint id)
 {
     return toolkit(env, [&] {
         QString text;

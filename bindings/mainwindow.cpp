@@ -20,7 +20,7 @@ QMainWindow* mainWindow(jint handle) { return handles::get<QMainWindow>(handle);
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QMainWindow_1new)(JNIEnv* env, jclass, jint parent, jint flags)
+JNIEXPORT jint OS_NATIVE(QMainWindow_new)(JNIEnv* env, jclass, jint parent, jint flags)
 {
     return toolkit(env, [&] {
         application();
@@ -28,7 +28,7 @@ JNIEXPORT jint OS_NATIVE(QMainWindow_1new)(JNIEnv* env, jclass, jint parent, jin
     });
 }
 
-JNIEXPORT void OS_NATIVE(QMainWindow_1setCentralWidget)(JNIEnv* env, jclass, jint w, jint widget)
+JNIEXPORT void OS_NATIVE(QMainWindow_setCentralWidget)(JNIEnv* env, jclass, jint w, jint widget)
 {
     // The window deletes the central widget it had; none leaves it without one.
     toolkit(env, [&] {
@@ -37,7 +37,7 @@ JNIEXPORT void OS_NATIVE(QMainWindow_1setCentralWidget)(JNIEnv* env, jclass, jin
     });
 }
 
-JNIEXPORT void OS_NATIVE(QMainWindow_1setMenuBar)(JNIEnv* env, jclass, jint w, jint menuBar)
+JNIEXPORT void OS_NATIVE(QMainWindow_setMenuBar)(JNIEnv* env, jclass, jint w, jint menuBar)
 {
     toolkit(env, [&] {
         QMainWindow* window = mainWindow(w);

@@ -29,32 +29,32 @@ QWidget* parentWidget(jint handle)
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QMenu_1new)(JNIEnv* env, jclass, jint parent)
+JNIEXPORT jint OS_NATIVE(QMenu_new)(JNIEnv* env, jclass, jint parent)
 {
     return toolkit(env, [&] { application(); return handles::adopt(new QMenu(parentWidget(parent))); });
 }
 
-JNIEXPORT void OS_NATIVE(QMenu_1addAction)(JNIEnv* env, jclass, jint m, jint a)
+JNIEXPORT void OS_NATIVE(QMenu_addAction)(JNIEnv* env, jclass, jint m, jint a)
 {
     toolkit(env, [&] { menu(m)->addAction(action(a)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QMenu_1defaultAction)(JNIEnv* env, jclass, jint m)
+JNIEXPORT jint OS_NATIVE(QMenu_defaultAction)(JNIEnv* env, jclass, jint m)
 {
     return toolkit(env, [&] { return handles::of(menu(m)->defaultAction()); });
 }
 
-JNIEXPORT void OS_NATIVE(QMenu_1setDefaultAction)(JNIEnv* env, jclass, jint m, jint a)
+JNIEXPORT void OS_NATIVE(QMenu_setDefaultAction)(JNIEnv* env, jclass, jint m, jint a)
 {
     toolkit(env, [&] { menu(m)->setDefaultAction(optional<QAction>(a)); });
 }
 
-JNIEXPORT void OS_NATIVE(QMenu_1popup)(JNIEnv* env, jclass, jint m, jint x, jint y, jint a)
+JNIEXPORT void OS_NATIVE(QMenu_popup)(JNIEnv* env, jclass, jint m, jint x, jint y, jint a)
 {
     toolkit(env, [&] { menu(m)->popup(QPoint(x, y), optional<QAction>(a)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QMenu_1exec)(JNIEnv* env, jclass, jint m, jint x, jint y, jint a)
+JNIEXPORT jint OS_NATIVE(QMenu_exec)(JNIEnv* env, jclass, jint m, jint x, jint y, jint a)
 {
     return toolkit(env, [&] {
         QMenu* popup = menu(m);
@@ -70,13 +70,13 @@ JNIEXPORT jint OS_NATIVE(QMenu_1exec)(JNIEnv* env, jclass, jint m, jint x, jint 
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QMenuBar_1new)(JNIEnv* env, jclass, jint parent)
+JNIEXPORT jint OS_NATIVE(QMenuBar_new)(JNIEnv* env, jclass, jint parent)
 {
     // stays in its window: the application asks Qt for no native menu bar
     return toolkit(env, [&] { application(); return handles::adopt(new QMenuBar(parentWidget(parent))); });
 }
 
-JNIEXPORT void OS_NATIVE(QMenuBar_1addAction)(JNIEnv* env, jclass, jint bar, jint a)
+JNIEXPORT void OS_NATIVE(QMenuBar_addAction)(JNIEnv* env, jclass, jint bar, jint a)
 {
     toolkit(env, [&] { handles::get<QMenuBar>(bar)->addAction(action(a)); });
 }

@@ -89,12 +89,12 @@ void deleteObject(QObject* o)
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QObject_1parent)(JNIEnv* env, jclass, jint o)
+JNIEXPORT jint OS_NATIVE(QObject_parent)(JNIEnv* env, jclass, jint o)
 {
     return toolkit(env, [&] { return handles::of(object(o)->parent()); });
 }
 
-JNIEXPORT void OS_NATIVE(QObject_1setParent)(JNIEnv* env, jclass, jint o, jint parent)
+JNIEXPORT void OS_NATIVE(QObject_setParent)(JNIEnv* env, jclass, jint o, jint parent)
 {
     toolkit(env, [&] {
         QObject* child = disposable(object(o));
@@ -118,47 +118,47 @@ JNIEXPORT void OS_NATIVE(QObject_1setParent)(JNIEnv* env, jclass, jint o, jint p
     });
 }
 
-JNIEXPORT jintArray OS_NATIVE(QObject_1children)(JNIEnv* env, jclass, jint o)
+JNIEXPORT jintArray OS_NATIVE(QObject_children)(JNIEnv* env, jclass, jint o)
 {
     return toolkit(env, [&] { return handleArray(env, object(o)->children()); });
 }
 
-JNIEXPORT void OS_NATIVE(QObject_1delete)(JNIEnv* env, jclass, jint o)
+JNIEXPORT void OS_NATIVE(QObject_delete)(JNIEnv* env, jclass, jint o)
 {
     toolkitRelease(env, [&] { if (o) deleteObject(object(o)); });
 }
 
-JNIEXPORT void OS_NATIVE(QObject_1deleteLater)(JNIEnv* env, jclass, jint o)
+JNIEXPORT void OS_NATIVE(QObject_deleteLater)(JNIEnv* env, jclass, jint o)
 {
     toolkit(env, [&] { disposable(object(o))->deleteLater(); });
 }
 
-JNIEXPORT void OS_NATIVE(QObject_1installEventFilter)(JNIEnv* env, jclass, jint o, jint filter)
+JNIEXPORT void OS_NATIVE(QObject_installEventFilter)(JNIEnv* env, jclass, jint o, jint filter)
 {
     toolkit(env, [&] { object(o)->installEventFilter(object(filter)); });
 }
 
-JNIEXPORT void OS_NATIVE(QObject_1removeEventFilter)(JNIEnv* env, jclass, jint o, jint filter)
+JNIEXPORT void OS_NATIVE(QObject_removeEventFilter)(JNIEnv* env, jclass, jint o, jint filter)
 {
     toolkit(env, [&] { object(o)->removeEventFilter(object(filter)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QObject_1thread)(JNIEnv* env, jclass, jint o)
+JNIEXPORT jint OS_NATIVE(QObject_thread)(JNIEnv* env, jclass, jint o)
 {
     return toolkit(env, [&] { return handles::of(object(o)->thread()); });
 }
 
-JNIEXPORT void OS_NATIVE(QObject_1dumpObjectTree)(JNIEnv* env, jclass, jint o)
+JNIEXPORT void OS_NATIVE(QObject_dumpObjectTree)(JNIEnv* env, jclass, jint o)
 {
     toolkit(env, [&] { static_cast<const QObject*>(object(o))->dumpObjectTree(); });
 }
 
-JNIEXPORT void OS_NATIVE(QObject_1dumpObjectInfo)(JNIEnv* env, jclass, jint o)
+JNIEXPORT void OS_NATIVE(QObject_dumpObjectInfo)(JNIEnv* env, jclass, jint o)
 {
     toolkit(env, [&] { static_cast<const QObject*>(object(o))->dumpObjectInfo(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QObject_1property)(JNIEnv* env, jclass, jint o, jstring name)
+JNIEXPORT jint OS_NATIVE(QObject_property)(JNIEnv* env, jclass, jint o, jstring name)
 {
     return toolkit(env, jint(-1), [&] {
         const QVariant value = object(o)->property(latin1(env, name).constData());
@@ -166,12 +166,12 @@ JNIEXPORT jint OS_NATIVE(QObject_1property)(JNIEnv* env, jclass, jint o, jstring
     });
 }
 
-JNIEXPORT void OS_NATIVE(QObject_1setProperty)(JNIEnv* env, jclass, jint o, jstring name, jint value)
+JNIEXPORT void OS_NATIVE(QObject_setProperty)(JNIEnv* env, jclass, jint o, jstring name, jint value)
 {
     toolkit(env, [&] { object(o)->setProperty(latin1(env, name).constData(), QVariant(int(value))); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QObject_1connect)(JNIEnv* env, jclass, jint sender, jstring signal,
+JNIEXPORT jboolean OS_NATIVE(QObject_connect)(JNIEnv* env, jclass, jint sender, jstring signal,
                                               jint receiver, jstring slot, jint type)
 {
     return toolkit(env, [&] {

@@ -14,27 +14,27 @@ QPaintDevice* device(jint handle) { return handles::get<QPaintDevice>(handle); }
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QPaintDevice_1width)(JNIEnv* env, jclass, jint d)
+JNIEXPORT jint OS_NATIVE(QPaintDevice_width)(JNIEnv* env, jclass, jint d)
 {
     return toolkit(env, [&] { return device(d)->width(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QPaintDevice_1height)(JNIEnv* env, jclass, jint d)
+JNIEXPORT jint OS_NATIVE(QPaintDevice_height)(JNIEnv* env, jclass, jint d)
 {
     return toolkit(env, [&] { return device(d)->height(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QPaintDevice_1depth)(JNIEnv* env, jclass, jint d)
+JNIEXPORT jint OS_NATIVE(QPaintDevice_depth)(JNIEnv* env, jclass, jint d)
 {
     return toolkit(env, [&] { return device(d)->depth(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QPaintDevice_1physicalDpiX)(JNIEnv* env, jclass, jint d)
+JNIEXPORT jint OS_NATIVE(QPaintDevice_physicalDpiX)(JNIEnv* env, jclass, jint d)
 {
     return toolkit(env, [&] { return device(d)->physicalDpiX(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QPaintDevice_1physicalDpiY)(JNIEnv* env, jclass, jint d)
+JNIEXPORT jint OS_NATIVE(QPaintDevice_physicalDpiY)(JNIEnv* env, jclass, jint d)
 {
     return toolkit(env, [&] { return device(d)->physicalDpiY(); });
 }

@@ -15,7 +15,7 @@ QProgressBar* progressBar(jint handle) { return handles::get<QProgressBar>(handl
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QProgressBar_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QProgressBar_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
@@ -23,27 +23,27 @@ JNIEXPORT jint OS_NATIVE(QProgressBar_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressBar_1setMinimum)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QProgressBar_setMinimum)(JNIEnv* env, jclass, jint handle, jint value)
 {
     toolkit(env, [&] { progressBar(handle)->setMinimum(value); });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressBar_1setMaximum)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QProgressBar_setMaximum)(JNIEnv* env, jclass, jint handle, jint value)
 {
     toolkit(env, [&] { progressBar(handle)->setMaximum(value); });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressBar_1setValue)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QProgressBar_setValue)(JNIEnv* env, jclass, jint handle, jint value)
 {
     toolkit(env, [&] { progressBar(handle)->setValue(value); });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressBar_1setOrientation)(JNIEnv* env, jclass, jint handle, jint orientation)
+JNIEXPORT void OS_NATIVE(QProgressBar_setOrientation)(JNIEnv* env, jclass, jint handle, jint orientation)
 {
     toolkit(env, [&] { progressBar(handle)->setOrientation(Qt::Orientation(orientation)); });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressBar_1setTextInVisible)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QProgressBar_setTextInVisible)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { progressBar(handle)->setTextVisible(false); });
 }

@@ -22,7 +22,7 @@ QProgressDialog* dialog(jint handle) { return handles::get<QProgressDialog>(hand
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QProgressDialog_1nuv_1new)(JNIEnv* env, jclass, jint parent, jboolean defaultBar)
+JNIEXPORT jint OS_NATIVE(QProgressDialog_nuv_new)(JNIEnv* env, jclass, jint parent, jboolean defaultBar)
 {
     return toolkit(env, [&] {
         application();
@@ -36,12 +36,12 @@ JNIEXPORT jint OS_NATIVE(QProgressDialog_1nuv_1new)(JNIEnv* env, jclass, jint pa
     });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressDialog_1setLabelText)(JNIEnv* env, jclass, jint handle, jstring text)
+JNIEXPORT void OS_NATIVE(QProgressDialog_setLabelText)(JNIEnv* env, jclass, jint handle, jstring text)
 {
     toolkit(env, [&] { dialog(handle)->setLabelText(JniUtils::JavaStringToQString(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressDialog_1setCancelButton)(JNIEnv* env, jclass, jint handle, jint button)
+JNIEXPORT void OS_NATIVE(QProgressDialog_setCancelButton)(JNIEnv* env, jclass, jint handle, jint button)
 {
     toolkit(env, [&] {
         QProgressDialog* d = dialog(handle);
@@ -49,7 +49,7 @@ JNIEXPORT void OS_NATIVE(QProgressDialog_1setCancelButton)(JNIEnv* env, jclass, 
     });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressDialog_1setBar)(JNIEnv* env, jclass, jint handle, jint bar)
+JNIEXPORT void OS_NATIVE(QProgressDialog_setBar)(JNIEnv* env, jclass, jint handle, jint bar)
 {
     toolkit(env, [&] {
         QProgressDialog* d = dialog(handle);
@@ -57,42 +57,42 @@ JNIEXPORT void OS_NATIVE(QProgressDialog_1setBar)(JNIEnv* env, jclass, jint hand
     });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressDialog_1setValue)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QProgressDialog_setValue)(JNIEnv* env, jclass, jint handle, jint value)
 {
     toolkit(env, [&] { dialog(handle)->setValue(value); });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressDialog_1setMinimum)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QProgressDialog_setMinimum)(JNIEnv* env, jclass, jint handle, jint value)
 {
     toolkit(env, [&] { dialog(handle)->setMinimum(value); });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressDialog_1setMaximum)(JNIEnv* env, jclass, jint handle, jint value)
+JNIEXPORT void OS_NATIVE(QProgressDialog_setMaximum)(JNIEnv* env, jclass, jint handle, jint value)
 {
     toolkit(env, [&] { dialog(handle)->setMaximum(value); });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressDialog_1setAutoReset)(JNIEnv* env, jclass, jint handle, jboolean on)
+JNIEXPORT void OS_NATIVE(QProgressDialog_setAutoReset)(JNIEnv* env, jclass, jint handle, jboolean on)
 {
     toolkit(env, [&] { dialog(handle)->setAutoReset(on); });
 }
 
-JNIEXPORT void OS_NATIVE(QProgressDialog_1setAutoClose)(JNIEnv* env, jclass, jint handle, jboolean on)
+JNIEXPORT void OS_NATIVE(QProgressDialog_setAutoClose)(JNIEnv* env, jclass, jint handle, jboolean on)
 {
     toolkit(env, [&] { dialog(handle)->setAutoClose(on); });
 }
 
-JNIEXPORT jint OS_NATIVE(QProgressDialog_1value)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QProgressDialog_value)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return dialog(handle)->value(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QProgressDialog_1minimum)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QProgressDialog_minimum)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return dialog(handle)->minimum(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QProgressDialog_1maximum)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QProgressDialog_maximum)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return dialog(handle)->maximum(); });
 }

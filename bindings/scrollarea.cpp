@@ -20,42 +20,42 @@ QScrollBar* scrollBar(jint handle) { return handles::get<QScrollBar>(handle); }
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QScrollArea_1new)(JNIEnv* env, jclass, jint parent)
+JNIEXPORT jint OS_NATIVE(QScrollArea_new)(JNIEnv* env, jclass, jint parent)
 {
     return toolkit(env, [&] { application(); return handles::adopt(new QScrollArea(optional<QWidget>(parent))); });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractScrollArea_1viewPort)(JNIEnv* env, jclass, jint a)
+JNIEXPORT jint OS_NATIVE(QAbstractScrollArea_viewPort)(JNIEnv* env, jclass, jint a)
 {
     return toolkit(env, [&] { return handles::of(area(a)->viewport()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractScrollArea_1horizontalScrollBar)(JNIEnv* env, jclass, jint a)
+JNIEXPORT jint OS_NATIVE(QAbstractScrollArea_horizontalScrollBar)(JNIEnv* env, jclass, jint a)
 {
     return toolkit(env, [&] { return handles::of(area(a)->horizontalScrollBar()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractScrollArea_1verticalScrollBar)(JNIEnv* env, jclass, jint a)
+JNIEXPORT jint OS_NATIVE(QAbstractScrollArea_verticalScrollBar)(JNIEnv* env, jclass, jint a)
 {
     return toolkit(env, [&] { return handles::of(area(a)->verticalScrollBar()); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractScrollArea_1setHorizontalScrollBarPolicy)(JNIEnv* env, jclass, jint a, jint policy)
+JNIEXPORT void OS_NATIVE(QAbstractScrollArea_setHorizontalScrollBarPolicy)(JNIEnv* env, jclass, jint a, jint policy)
 {
     toolkit(env, [&] { area(a)->setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy(policy)); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractScrollArea_1setVerticalScrollBarPolicy)(JNIEnv* env, jclass, jint a, jint policy)
+JNIEXPORT void OS_NATIVE(QAbstractScrollArea_setVerticalScrollBarPolicy)(JNIEnv* env, jclass, jint a, jint policy)
 {
     toolkit(env, [&] { area(a)->setVerticalScrollBarPolicy(Qt::ScrollBarPolicy(policy)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QAbstractScrollArea_1cornerWidget)(JNIEnv* env, jclass, jint a)
+JNIEXPORT jint OS_NATIVE(QAbstractScrollArea_cornerWidget)(JNIEnv* env, jclass, jint a)
 {
     return toolkit(env, [&] { return handles::of(area(a)->cornerWidget()); });
 }
 
-JNIEXPORT void OS_NATIVE(QAbstractScrollArea_1setCornerWidget)(JNIEnv* env, jclass, jint a, jint widget)
+JNIEXPORT void OS_NATIVE(QAbstractScrollArea_setCornerWidget)(JNIEnv* env, jclass, jint a, jint widget)
 {
     toolkit(env, [&] {
         QAbstractScrollArea* target = area(a);
@@ -63,12 +63,12 @@ JNIEXPORT void OS_NATIVE(QAbstractScrollArea_1setCornerWidget)(JNIEnv* env, jcla
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QScrollBar_1value)(JNIEnv* env, jclass, jint s)
+JNIEXPORT jint OS_NATIVE(QScrollBar_value)(JNIEnv* env, jclass, jint s)
 {
     return toolkit(env, [&] { return scrollBar(s)->value(); });
 }
 
-JNIEXPORT void OS_NATIVE(QScrollBar_1setValue)(JNIEnv* env, jclass, jint s, jint value)
+JNIEXPORT void OS_NATIVE(QScrollBar_setValue)(JNIEnv* env, jclass, jint s, jint value)
 {
     toolkit(env, [&] { scrollBar(s)->setValue(value); });
 }

@@ -25,20 +25,9 @@ template<class Slider> void set(JNIEnv* env, jint handle, void (QAbstractSlider:
 
 } // namespace
 
-// QAbstractSlider_<getter>/<setter> and QSlider_<getter>/<setter> for one property.
-#define SLIDER_PROPERTY(getter, setter)                                                              \
-    JNIEXPORT jint OS_NATIVE(QAbstractSlider_1##getter)(JNIEnv* env, jclass, jint handle)            \
-    { return get<QAbstractSlider>(env, handle, &QAbstractSlider::getter); }                          \
-    JNIEXPORT jint OS_NATIVE(QSlider_1##getter)(JNIEnv* env, jclass, jint handle)                    \
-    { return get<QSlider>(env, handle, &QAbstractSlider::getter); }                                  \
-    JNIEXPORT void OS_NATIVE(QAbstractSlider_1##setter)(JNIEnv* env, jclass, jint handle, jint value) \
-    { set<QAbstractSlider>(env, handle, &QAbstractSlider::setter, value); }                          \
-    JNIEXPORT void OS_NATIVE(QSlider_1##setter)(JNIEnv* env, jclass, jint handle, jint value)         \
-    { set<QSlider>(env, handle, &QAbstractSlider::setter, value); }
-
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QSlider_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QSlider_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
@@ -46,15 +35,55 @@ JNIEXPORT jint OS_NATIVE(QSlider_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QSlider_1setOrientation)(JNIEnv* env, jclass, jint handle, jint orientation)
+JNIEXPORT void OS_NATIVE(QSlider_setOrientation)(JNIEnv* env, jclass, jint handle, jint orientation)
 {
     toolkit(env, [&] { handles::get<QSlider>(handle)->setOrientation(Qt::Orientation(orientation)); });
 }
 
-SLIDER_PROPERTY(value, setValue)
-SLIDER_PROPERTY(minimum, setMinimum)
-SLIDER_PROPERTY(maximum, setMaximum)
-SLIDER_PROPERTY(singleStep, setSingleStep)
-SLIDER_PROPERTY(pageStep, setPageStep)
+// Each property of both classes through the two templates above.
+JNIEXPORT jint OS_NATIVE(QAbstractSlider_value)(JNIEnv* env, jclass, jint handle)
+{ return get<QAbstractSlider>(env, handle, &QAbstractSlider::value); }
+JNIEXPORT jint OS_NATIVE(QSlider_value)(JNIEnv* env, jclass, jint handle)
+{ return get<QSlider>(env, handle, &QAbstractSlider::value); }
+JNIEXPORT void OS_NATIVE(QAbstractSlider_setValue)(JNIEnv* env, jclass, jint handle, jint value)
+{ set<QAbstractSlider>(env, handle, &QAbstractSlider::setValue, value); }
+JNIEXPORT void OS_NATIVE(QSlider_setValue)(JNIEnv* env, jclass, jint handle, jint value)
+{ set<QSlider>(env, handle, &QAbstractSlider::setValue, value); }
+
+JNIEXPORT jint OS_NATIVE(QAbstractSlider_minimum)(JNIEnv* env, jclass, jint handle)
+{ return get<QAbstractSlider>(env, handle, &QAbstractSlider::minimum); }
+JNIEXPORT jint OS_NATIVE(QSlider_minimum)(JNIEnv* env, jclass, jint handle)
+{ return get<QSlider>(env, handle, &QAbstractSlider::minimum); }
+JNIEXPORT void OS_NATIVE(QAbstractSlider_setMinimum)(JNIEnv* env, jclass, jint handle, jint value)
+{ set<QAbstractSlider>(env, handle, &QAbstractSlider::setMinimum, value); }
+JNIEXPORT void OS_NATIVE(QSlider_setMinimum)(JNIEnv* env, jclass, jint handle, jint value)
+{ set<QSlider>(env, handle, &QAbstractSlider::setMinimum, value); }
+
+JNIEXPORT jint OS_NATIVE(QAbstractSlider_maximum)(JNIEnv* env, jclass, jint handle)
+{ return get<QAbstractSlider>(env, handle, &QAbstractSlider::maximum); }
+JNIEXPORT jint OS_NATIVE(QSlider_maximum)(JNIEnv* env, jclass, jint handle)
+{ return get<QSlider>(env, handle, &QAbstractSlider::maximum); }
+JNIEXPORT void OS_NATIVE(QAbstractSlider_setMaximum)(JNIEnv* env, jclass, jint handle, jint value)
+{ set<QAbstractSlider>(env, handle, &QAbstractSlider::setMaximum, value); }
+JNIEXPORT void OS_NATIVE(QSlider_setMaximum)(JNIEnv* env, jclass, jint handle, jint value)
+{ set<QSlider>(env, handle, &QAbstractSlider::setMaximum, value); }
+
+JNIEXPORT jint OS_NATIVE(QAbstractSlider_singleStep)(JNIEnv* env, jclass, jint handle)
+{ return get<QAbstractSlider>(env, handle, &QAbstractSlider::singleStep); }
+JNIEXPORT jint OS_NATIVE(QSlider_singleStep)(JNIEnv* env, jclass, jint handle)
+{ return get<QSlider>(env, handle, &QAbstractSlider::singleStep); }
+JNIEXPORT void OS_NATIVE(QAbstractSlider_setSingleStep)(JNIEnv* env, jclass, jint handle, jint value)
+{ set<QAbstractSlider>(env, handle, &QAbstractSlider::setSingleStep, value); }
+JNIEXPORT void OS_NATIVE(QSlider_setSingleStep)(JNIEnv* env, jclass, jint handle, jint value)
+{ set<QSlider>(env, handle, &QAbstractSlider::setSingleStep, value); }
+
+JNIEXPORT jint OS_NATIVE(QAbstractSlider_pageStep)(JNIEnv* env, jclass, jint handle)
+{ return get<QAbstractSlider>(env, handle, &QAbstractSlider::pageStep); }
+JNIEXPORT jint OS_NATIVE(QSlider_pageStep)(JNIEnv* env, jclass, jint handle)
+{ return get<QSlider>(env, handle, &QAbstractSlider::pageStep); }
+JNIEXPORT void OS_NATIVE(QAbstractSlider_setPageStep)(JNIEnv* env, jclass, jint handle, jint value)
+{ set<QAbstractSlider>(env, handle, &QAbstractSlider::setPageStep, value); }
+JNIEXPORT void OS_NATIVE(QSlider_setPageStep)(JNIEnv* env, jclass, jint handle, jint value)
+{ set<QSlider>(env, handle, &QAbstractSlider::setPageStep, value); }
 
 } // extern "C"

@@ -12,7 +12,7 @@ using namespace Java::Arvel;
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QStyle_1standardIcon)(JNIEnv* env, jclass, jint style, jint standardPixmap)
+JNIEXPORT jint OS_NATIVE(QStyle_standardIcon)(JNIEnv* env, jclass, jint style, jint standardPixmap)
 {
     // Java names the pixmap by its Qt 4 number
     return toolkit(env, [&] {
@@ -22,13 +22,13 @@ JNIEXPORT jint OS_NATIVE(QStyle_1standardIcon)(JNIEnv* env, jclass, jint style, 
 }
 
 // Qt 5's own identifiers: these methods exist so that Java need not know Qt's numbers.
-JNIEXPORT jint OS_NATIVE(QStyle_1nuv_1pm_1toolBarIconSize)(JNIEnv*, jclass) { return QStyle::PM_ToolBarIconSize; }
-JNIEXPORT jint OS_NATIVE(QStyle_1nuv_1pm_1listViewIconSize)(JNIEnv*, jclass) { return QStyle::PM_ListViewIconSize; }
-JNIEXPORT jint OS_NATIVE(QStyle_1nuv_1pm_1iconViewIconSize)(JNIEnv*, jclass) { return QStyle::PM_IconViewIconSize; }
-JNIEXPORT jint OS_NATIVE(QStyle_1nuv_1pm_1smallIconSize)(JNIEnv*, jclass) { return QStyle::PM_SmallIconSize; }
-JNIEXPORT jint OS_NATIVE(QStyle_1nuv_1pm_1largeIconSize)(JNIEnv*, jclass) { return QStyle::PM_LargeIconSize; }
-JNIEXPORT jint OS_NATIVE(QStyle_1nuv_1pm_1tabBarIconSize)(JNIEnv*, jclass) { return QStyle::PM_TabBarIconSize; }
-JNIEXPORT jint OS_NATIVE(QStyle_1nuv_1pm_1messageBoxIconSize)(JNIEnv*, jclass) { return QStyle::PM_MessageBoxIconSize; }
-JNIEXPORT jint OS_NATIVE(QStyle_1nuv_1pm_1buttonIconSize)(JNIEnv*, jclass) { return QStyle::PM_ButtonIconSize; }
+JNIEXPORT jint OS_NATIVE(QStyle_nuv_pm_toolBarIconSize)(JNIEnv*, jclass) { return QStyle::PM_ToolBarIconSize; }
+JNIEXPORT jint OS_NATIVE(QStyle_nuv_pm_listViewIconSize)(JNIEnv*, jclass) { return QStyle::PM_ListViewIconSize; }
+JNIEXPORT jint OS_NATIVE(QStyle_nuv_pm_iconViewIconSize)(JNIEnv*, jclass) { return QStyle::PM_IconViewIconSize; }
+JNIEXPORT jint OS_NATIVE(QStyle_nuv_pm_smallIconSize)(JNIEnv*, jclass) { return QStyle::PM_SmallIconSize; }
+JNIEXPORT jint OS_NATIVE(QStyle_nuv_pm_largeIconSize)(JNIEnv*, jclass) { return QStyle::PM_LargeIconSize; }
+JNIEXPORT jint OS_NATIVE(QStyle_nuv_pm_tabBarIconSize)(JNIEnv*, jclass) { return QStyle::PM_TabBarIconSize; }
+JNIEXPORT jint OS_NATIVE(QStyle_nuv_pm_messageBoxIconSize)(JNIEnv*, jclass) { return QStyle::PM_MessageBoxIconSize; }
+JNIEXPORT jint OS_NATIVE(QStyle_nuv_pm_buttonIconSize)(JNIEnv*, jclass) { return QStyle::PM_ButtonIconSize; }
 
 } // extern "C"

@@ -16,12 +16,12 @@ QSystemTrayIcon* trayIcon(jint handle) { return handles::get<QSystemTrayIcon>(ha
 
 extern "C" {
 
-JNIEXPORT jboolean OS_NATIVE(QSystemTrayIcon_1isSystemTrayAvailable)(JNIEnv* env, jclass)
+JNIEXPORT jboolean OS_NATIVE(QSystemTrayIcon_isSystemTrayAvailable)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { application(); return QSystemTrayIcon::isSystemTrayAvailable(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QSystemTrayIcon_1new)(JNIEnv* env, jclass, jint parent)
+JNIEXPORT jint OS_NATIVE(QSystemTrayIcon_new)(JNIEnv* env, jclass, jint parent)
 {
     return toolkit(env, [&] {
         application();
@@ -29,22 +29,22 @@ JNIEXPORT jint OS_NATIVE(QSystemTrayIcon_1new)(JNIEnv* env, jclass, jint parent)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QSystemTrayIcon_1setIcon)(JNIEnv* env, jclass, jint handle, jint icon)
+JNIEXPORT void OS_NATIVE(QSystemTrayIcon_setIcon)(JNIEnv* env, jclass, jint handle, jint icon)
 {
     toolkit(env, [&] { trayIcon(handle)->setIcon(*handles::get<QIcon>(icon)); });
 }
 
-JNIEXPORT void OS_NATIVE(QSystemTrayIcon_1setToolTip)(JNIEnv* env, jclass, jint handle, jstring text)
+JNIEXPORT void OS_NATIVE(QSystemTrayIcon_setToolTip)(JNIEnv* env, jclass, jint handle, jstring text)
 {
     toolkit(env, [&] { trayIcon(handle)->setToolTip(JniUtils::JavaStringToQString(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QSystemTrayIcon_1setVisible)(JNIEnv* env, jclass, jint handle, jboolean visible)
+JNIEXPORT void OS_NATIVE(QSystemTrayIcon_setVisible)(JNIEnv* env, jclass, jint handle, jboolean visible)
 {
     toolkit(env, [&] { trayIcon(handle)->setVisible(visible); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QSystemTrayIcon_1isVisible)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jboolean OS_NATIVE(QSystemTrayIcon_isVisible)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return trayIcon(handle)->isVisible(); });
 }

@@ -76,7 +76,7 @@ extern "C" {
 
 // ---- the table ----
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QTableWidget_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
@@ -87,17 +87,17 @@ JNIEXPORT jint OS_NATIVE(QTableWidget_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1rowCount)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QTableWidget_rowCount)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return table(handle)->rowCount(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1columnCount)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QTableWidget_columnCount)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return table(handle)->columnCount(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1setRowCount)(JNIEnv* env, jclass, jint handle, jint rows)
+JNIEXPORT void OS_NATIVE(QTableWidget_setRowCount)(JNIEnv* env, jclass, jint handle, jint rows)
 {
     toolkit(env, [&] {
         QTableWidget* t = table(handle);
@@ -106,7 +106,7 @@ JNIEXPORT void OS_NATIVE(QTableWidget_1setRowCount)(JNIEnv* env, jclass, jint ha
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1setColumnCount)(JNIEnv* env, jclass, jint handle, jint columns)
+JNIEXPORT void OS_NATIVE(QTableWidget_setColumnCount)(JNIEnv* env, jclass, jint handle, jint columns)
 {
     toolkit(env, [&] {
         QTableWidget* t = table(handle);
@@ -115,33 +115,33 @@ JNIEXPORT void OS_NATIVE(QTableWidget_1setColumnCount)(JNIEnv* env, jclass, jint
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1insertRow)(JNIEnv* env, jclass, jint handle, jint row)
+JNIEXPORT void OS_NATIVE(QTableWidget_insertRow)(JNIEnv* env, jclass, jint handle, jint row)
 {
     toolkit(env, [&] { table(handle)->insertRow(row); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1insertColumn)(JNIEnv* env, jclass, jint handle, jint column)
+JNIEXPORT void OS_NATIVE(QTableWidget_insertColumn)(JNIEnv* env, jclass, jint handle, jint column)
 {
     toolkit(env, [&] { table(handle)->insertColumn(column); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1removeRow)(JNIEnv* env, jclass, jint handle, jint row)
+JNIEXPORT void OS_NATIVE(QTableWidget_removeRow)(JNIEnv* env, jclass, jint handle, jint row)
 {
     // Qt checks row + 1 against the count in int arithmetic: the last int wraps and passes.
     toolkit(env, [&] { QTableWidget* t = table(handle); if (row < t->rowCount()) t->removeRow(row); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1removeColumn)(JNIEnv* env, jclass, jint handle, jint column)
+JNIEXPORT void OS_NATIVE(QTableWidget_removeColumn)(JNIEnv* env, jclass, jint handle, jint column)
 {
     toolkit(env, [&] { QTableWidget* t = table(handle); if (column < t->columnCount()) t->removeColumn(column); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1clearContents)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QTableWidget_clearContents)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { table(handle)->clearContents(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1setItem)(JNIEnv* env, jclass, jint handle, jint row, jint column, jint itemHandle)
+JNIEXPORT void OS_NATIVE(QTableWidget_setItem)(JNIEnv* env, jclass, jint handle, jint row, jint column, jint itemHandle)
 {
     toolkit(env, [&] {
         QTableWidget* t = table(handle);
@@ -152,7 +152,7 @@ JNIEXPORT void OS_NATIVE(QTableWidget_1setItem)(JNIEnv* env, jclass, jint handle
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1setCellWidget)(JNIEnv* env, jclass, jint handle, jint row, jint column, jint widgetHandle)
+JNIEXPORT void OS_NATIVE(QTableWidget_setCellWidget)(JNIEnv* env, jclass, jint handle, jint row, jint column, jint widgetHandle)
 {
     toolkit(env, [&] {
         QTableWidget* t = table(handle);
@@ -162,99 +162,99 @@ JNIEXPORT void OS_NATIVE(QTableWidget_1setCellWidget)(JNIEnv* env, jclass, jint 
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1row)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+JNIEXPORT jint OS_NATIVE(QTableWidget_row)(JNIEnv* env, jclass, jint handle, jint itemHandle)
 {
     return toolkit(env, [&] { return table(handle)->row(cell(itemHandle)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1column)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+JNIEXPORT jint OS_NATIVE(QTableWidget_column)(JNIEnv* env, jclass, jint handle, jint itemHandle)
 {
     return toolkit(env, [&] { return table(handle)->column(cell(itemHandle)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1itemAt)(JNIEnv* env, jclass, jint handle, jint x, jint y)
+JNIEXPORT jint OS_NATIVE(QTableWidget_itemAt)(JNIEnv* env, jclass, jint handle, jint x, jint y)
 {
     return toolkit(env, [&] { return handles::of(table(handle)->itemAt(QPoint(x, y))); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QTableWidget_1visualItemRect)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+JNIEXPORT jobject OS_NATIVE(QTableWidget_visualItemRect)(JNIEnv* env, jclass, jint handle, jint itemHandle)
 {
     return toolkit(env, [&] { return utils()->NewJavaRectangle(env, table(handle)->visualItemRect(cell(itemHandle))); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1currentRow)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QTableWidget_currentRow)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return table(handle)->currentRow(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1currentColumn)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QTableWidget_currentColumn)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return table(handle)->currentColumn(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1setCurrentCell)(JNIEnv* env, jclass, jint handle, jint row, jint column)
+JNIEXPORT void OS_NATIVE(QTableWidget_setCurrentCell)(JNIEnv* env, jclass, jint handle, jint row, jint column)
 {
     toolkit(env, [&] { table(handle)->setCurrentCell(row, column); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1setCurrentItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+JNIEXPORT void OS_NATIVE(QTableWidget_setCurrentItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
 {
     toolkit(env, [&] { table(handle)->setCurrentItem(optionalCell(itemHandle)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1scrollToItem)(JNIEnv* env, jclass, jint handle, jint itemHandle, jint hint)
+JNIEXPORT void OS_NATIVE(QTableWidget_scrollToItem)(JNIEnv* env, jclass, jint handle, jint itemHandle, jint hint)
 {
     toolkit(env, [&] { table(handle)->scrollToItem(cell(itemHandle), QAbstractItemView::ScrollHint(hint)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1topIndex)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QTableWidget_topIndex)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return table(handle)->rowAt(1); });
 }
 
 // ---- headers ----
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1nuv_1header)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QTableWidget_nuv_header)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return handles::of(table(handle)->horizontalHeader()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1nuv_1headerItem)(JNIEnv* env, jclass, jint handle, jint column)
+JNIEXPORT jint OS_NATIVE(QTableWidget_nuv_headerItem)(JNIEnv* env, jclass, jint handle, jint column)
 {
     return toolkit(env, [&] { return handles::of(headerItem(table(handle), column)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1nuv_1setHeaderText)(JNIEnv* env, jclass, jint handle, jint column, jstring text)
+JNIEXPORT void OS_NATIVE(QTableWidget_nuv_setHeaderText)(JNIEnv* env, jclass, jint handle, jint column, jstring text)
 {
     toolkit(env, [&] { setHeaderData(table(handle), column, Qt::DisplayRole, string(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1nuv_1setHeaderIcon)(JNIEnv* env, jclass, jint handle, jint column, jint iconHandle)
+JNIEXPORT void OS_NATIVE(QTableWidget_nuv_setHeaderIcon)(JNIEnv* env, jclass, jint handle, jint column, jint iconHandle)
 {
     toolkit(env, [&] { setHeaderData(table(handle), column, Qt::DecorationRole, icon(iconHandle)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1nuv_1setHeaderVisible)(JNIEnv* env, jclass, jint handle, jboolean horizontal, jboolean visible)
+JNIEXPORT void OS_NATIVE(QTableWidget_nuv_setHeaderVisible)(JNIEnv* env, jclass, jint handle, jboolean horizontal, jboolean visible)
 {
     toolkit(env, [&] { header(table(handle), horizontal)->setVisible(visible); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QTableWidget_1nuv_1headerVisible)(JNIEnv* env, jclass, jint handle, jboolean horizontal)
+JNIEXPORT jboolean OS_NATIVE(QTableWidget_nuv_headerVisible)(JNIEnv* env, jclass, jint handle, jboolean horizontal)
 {
     return toolkit(env, [&] { return !header(table(handle), horizontal)->isHidden(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1nuv_1headerHeight)(JNIEnv* env, jclass, jint handle, jboolean horizontal)
+JNIEXPORT jint OS_NATIVE(QTableWidget_nuv_headerHeight)(JNIEnv* env, jclass, jint handle, jboolean horizontal)
 {
     return toolkit(env, [&] { return header(table(handle), horizontal)->height(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1nuv_1headerSize)(JNIEnv* env, jclass, jint handle, jboolean horizontal, jint section)
+JNIEXPORT jint OS_NATIVE(QTableWidget_nuv_headerSize)(JNIEnv* env, jclass, jint handle, jboolean horizontal, jint section)
 {
     return toolkit(env, [&] { return header(table(handle), horizontal)->sectionSize(section); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidget_1nuv_1resizeHeaderSection)(JNIEnv* env, jclass, jint handle, jboolean horizontal,
+JNIEXPORT void OS_NATIVE(QTableWidget_nuv_resizeHeaderSection)(JNIEnv* env, jclass, jint handle, jboolean horizontal,
                                                                  jint section, jint size)
 {
     toolkit(env, [&] { header(table(handle), horizontal)->resizeSection(section, size); });
@@ -262,7 +262,7 @@ JNIEXPORT void OS_NATIVE(QTableWidget_1nuv_1resizeHeaderSection)(JNIEnv* env, jc
 
 // ---- selection ----
 
-JNIEXPORT jintArray OS_NATIVE(QTableWidget_1nuv_1selectedItems)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jintArray OS_NATIVE(QTableWidget_nuv_selectedItems)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] {
         const QSet<int> rows = selectedRows(table(handle));
@@ -272,19 +272,19 @@ JNIEXPORT jintArray OS_NATIVE(QTableWidget_1nuv_1selectedItems)(JNIEnv* env, jcl
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidget_1nuv_1selectionCount)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QTableWidget_nuv_selectionCount)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return selectedRows(table(handle)).size(); });
 }
 
 // ---- items ----
 
-JNIEXPORT jint OS_NATIVE(QTableWidgetItem_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QTableWidgetItem_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return handles::adopt<QTableWidgetItem>(new TableItem); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidgetItem_1delete)(JNIEnv* env, jclass, jint itemHandle)
+JNIEXPORT void OS_NATIVE(QTableWidgetItem_delete)(JNIEnv* env, jclass, jint itemHandle)
 {
     toolkitRelease(env, [&] {
         QTableWidgetItem* item = optionalCell(itemHandle);
@@ -294,22 +294,22 @@ JNIEXPORT void OS_NATIVE(QTableWidgetItem_1delete)(JNIEnv* env, jclass, jint ite
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidgetItem_1flags)(JNIEnv* env, jclass, jint itemHandle)
+JNIEXPORT jint OS_NATIVE(QTableWidgetItem_flags)(JNIEnv* env, jclass, jint itemHandle)
 {
     return toolkit(env, [&] { return int(cell(itemHandle)->flags()); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidgetItem_1setFlags)(JNIEnv* env, jclass, jint itemHandle, jint flags)
+JNIEXPORT void OS_NATIVE(QTableWidgetItem_setFlags)(JNIEnv* env, jclass, jint itemHandle, jint flags)
 {
     toolkit(env, [&] { cell(itemHandle)->setFlags(Qt::ItemFlags(flags)); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QTableWidgetItem_1grayed)(JNIEnv* env, jclass, jint itemHandle)
+JNIEXPORT jboolean OS_NATIVE(QTableWidgetItem_grayed)(JNIEnv* env, jclass, jint itemHandle)
 {
     return toolkit(env, [&] { return !(cell(itemHandle)->flags() & EnabledFlag); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidgetItem_1nuv_1setGrayed)(JNIEnv* env, jclass, jint itemHandle, jboolean grayed)
+JNIEXPORT void OS_NATIVE(QTableWidgetItem_nuv_setGrayed)(JNIEnv* env, jclass, jint itemHandle, jboolean grayed)
 {
     toolkit(env, [&] {
         QTableWidgetItem* item = cell(itemHandle);
@@ -318,59 +318,59 @@ JNIEXPORT void OS_NATIVE(QTableWidgetItem_1nuv_1setGrayed)(JNIEnv* env, jclass, 
     });
 }
 
-JNIEXPORT jstring OS_NATIVE(QTableWidgetItem_1text)(JNIEnv* env, jclass, jint itemHandle)
+JNIEXPORT jstring OS_NATIVE(QTableWidgetItem_text)(JNIEnv* env, jclass, jint itemHandle)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, cell(itemHandle)->data(Qt::DisplayRole).toString()); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidgetItem_1setText)(JNIEnv* env, jclass, jint itemHandle, jstring text)
+JNIEXPORT void OS_NATIVE(QTableWidgetItem_setText)(JNIEnv* env, jclass, jint itemHandle, jstring text)
 {
     toolkit(env, [&] { cell(itemHandle)->setData(Qt::DisplayRole, string(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidgetItem_1setIcon)(JNIEnv* env, jclass, jint itemHandle, jint iconHandle)
+JNIEXPORT void OS_NATIVE(QTableWidgetItem_setIcon)(JNIEnv* env, jclass, jint itemHandle, jint iconHandle)
 {
     toolkit(env, [&] { cell(itemHandle)->setData(Qt::DecorationRole, icon(iconHandle)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidgetItem_1setTextAlignment)(JNIEnv* env, jclass, jint itemHandle, jint alignment)
+JNIEXPORT void OS_NATIVE(QTableWidgetItem_setTextAlignment)(JNIEnv* env, jclass, jint itemHandle, jint alignment)
 {
     toolkit(env, [&] { cell(itemHandle)->setData(Qt::TextAlignmentRole, QVariant(alignment)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTableWidgetItem_1data)(JNIEnv* env, jclass, jint itemHandle, jint role)
+JNIEXPORT jint OS_NATIVE(QTableWidgetItem_data)(JNIEnv* env, jclass, jint itemHandle, jint role)
 {
     return toolkit(env, [&] { return cell(itemHandle)->data(role).toInt(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidgetItem_1setData)(JNIEnv* env, jclass, jint itemHandle, jint role, jint value)
+JNIEXPORT void OS_NATIVE(QTableWidgetItem_setData)(JNIEnv* env, jclass, jint itemHandle, jint role, jint value)
 {
     toolkit(env, [&] { cell(itemHandle)->setData(role, QVariant(value)); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QTableWidgetItem_1isSelected)(JNIEnv* env, jclass, jint itemHandle)
+JNIEXPORT jboolean OS_NATIVE(QTableWidgetItem_isSelected)(JNIEnv* env, jclass, jint itemHandle)
 {
     return toolkit(env, [&] { return cell(itemHandle)->isSelected(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidgetItem_1setSelected)(JNIEnv* env, jclass, jint itemHandle, jboolean selected)
+JNIEXPORT void OS_NATIVE(QTableWidgetItem_setSelected)(JNIEnv* env, jclass, jint itemHandle, jboolean selected)
 {
     toolkit(env, [&] { cell(itemHandle)->setSelected(selected); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidgetItem_1nuv_1setForeground)(JNIEnv* env, jclass, jint itemHandle, jint red, jint green,
+JNIEXPORT void OS_NATIVE(QTableWidgetItem_nuv_setForeground)(JNIEnv* env, jclass, jint itemHandle, jint red, jint green,
                                                                jint blue, jboolean useDefault)
 {
     toolkit(env, [&] { cell(itemHandle)->setData(Qt::ForegroundRole, brush(red, green, blue, useDefault)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidgetItem_1nuv_1setBackground)(JNIEnv* env, jclass, jint itemHandle, jint red, jint green,
+JNIEXPORT void OS_NATIVE(QTableWidgetItem_nuv_setBackground)(JNIEnv* env, jclass, jint itemHandle, jint red, jint green,
                                                                jint blue, jboolean useDefault)
 {
     toolkit(env, [&] { cell(itemHandle)->setData(Qt::BackgroundRole, brush(red, green, blue, useDefault)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTableWidgetItem_1nuv_1setFont)(JNIEnv* env, jclass, jint itemHandle, jint fontHandle)
+JNIEXPORT void OS_NATIVE(QTableWidgetItem_nuv_setFont)(JNIEnv* env, jclass, jint itemHandle, jint fontHandle)
 {
     toolkit(env, [&] { cell(itemHandle)->setData(Qt::FontRole, font(fontHandle)); });
 }

@@ -25,24 +25,24 @@ const QIcon& icon(jint handle) { return *handles::get<QIcon>(handle); }
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QCaptionedWidget_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QCaptionedWidget_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { application(); return handles::adopt(new QCaptionedWidget()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QNuvTabWidget_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QNuvTabWidget_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { application(); return handles::adopt(new QNuvTabWidget(nullptr)); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QNuvTabWidget_1stackedWidgetSize)(JNIEnv* env, jclass, jint tab)
+JNIEXPORT jobject OS_NATIVE(QNuvTabWidget_stackedWidgetSize)(JNIEnv* env, jclass, jint tab)
 {
     return toolkit(env, [&] {
         return utils()->NewJavaPoint(env, handles::get<QNuvTabWidget>(tab)->stackedWidgetSize());
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTabWidget_1addTab)(JNIEnv* env, jclass, jint tab, jint page, jint i, jstring label)
+JNIEXPORT void OS_NATIVE(QTabWidget_addTab)(JNIEnv* env, jclass, jint tab, jint page, jint i, jstring label)
 {
     toolkit(env, [&] {
         QTabWidget* tabs = tabWidget(tab);
@@ -54,48 +54,48 @@ JNIEXPORT void OS_NATIVE(QTabWidget_1addTab)(JNIEnv* env, jclass, jint tab, jint
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTabWidget_1removeTab)(JNIEnv* env, jclass, jint tab, jint index)
+JNIEXPORT void OS_NATIVE(QTabWidget_removeTab)(JNIEnv* env, jclass, jint tab, jint index)
 {
     toolkit(env, [&] { tabWidget(tab)->removeTab(index); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTabWidget_1count)(JNIEnv* env, jclass, jint tab)
+JNIEXPORT jint OS_NATIVE(QTabWidget_count)(JNIEnv* env, jclass, jint tab)
 {
     return toolkit(env, [&] { return tabWidget(tab)->count(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTabWidget_1currentIndex)(JNIEnv* env, jclass, jint tab)
+JNIEXPORT jint OS_NATIVE(QTabWidget_currentIndex)(JNIEnv* env, jclass, jint tab)
 {
     return toolkit(env, [&] { return tabWidget(tab)->currentIndex(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTabWidget_1setCurrentIndex)(JNIEnv* env, jclass, jint tab, jint index)
+JNIEXPORT void OS_NATIVE(QTabWidget_setCurrentIndex)(JNIEnv* env, jclass, jint tab, jint index)
 {
     toolkit(env, [&] { tabWidget(tab)->setCurrentIndex(index); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTabWidget_1widget)(JNIEnv* env, jclass, jint tab, jint index)
+JNIEXPORT jint OS_NATIVE(QTabWidget_widget)(JNIEnv* env, jclass, jint tab, jint index)
 {
     // out of range: no page, 0
     return toolkit(env, [&] { return handles::of(tabWidget(tab)->widget(index)); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QTabWidget_1tabText)(JNIEnv* env, jclass, jint tab, jint index)
+JNIEXPORT jstring OS_NATIVE(QTabWidget_tabText)(JNIEnv* env, jclass, jint tab, jint index)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, tabWidget(tab)->tabText(index)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTabWidget_1setTabText)(JNIEnv* env, jclass, jint tab, jint index, jstring text)
+JNIEXPORT void OS_NATIVE(QTabWidget_setTabText)(JNIEnv* env, jclass, jint tab, jint index, jstring text)
 {
     toolkit(env, [&] { tabWidget(tab)->setTabText(index, string(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTabWidget_1setTabIcon)(JNIEnv* env, jclass, jint tab, jint index, jint i)
+JNIEXPORT void OS_NATIVE(QTabWidget_setTabIcon)(JNIEnv* env, jclass, jint tab, jint index, jint i)
 {
     toolkit(env, [&] { tabWidget(tab)->setTabIcon(index, icon(i)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTabWidget_1nuv_1stackedWidgetHandle)(JNIEnv* env, jclass, jint tab)
+JNIEXPORT jint OS_NATIVE(QTabWidget_nuv_stackedWidgetHandle)(JNIEnv* env, jclass, jint tab)
 {
     return toolkit(env, [&] {
         for (QObject* child : tabWidget(tab)->children())

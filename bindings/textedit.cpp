@@ -32,32 +32,32 @@ template<class F> void withCursor(QTextEdit* textEdit, F&& change)
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QTextEdit_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QTextEdit_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { application(); return handles::adopt(new QTextEdit); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1setPlainText)(JNIEnv* env, jclass, jint h, jstring text)
+JNIEXPORT void OS_NATIVE(QTextEdit_setPlainText)(JNIEnv* env, jclass, jint h, jstring text)
 {
     toolkit(env, [&] { edit(h)->setPlainText(string(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1setHtml)(JNIEnv* env, jclass, jint h, jstring html)
+JNIEXPORT void OS_NATIVE(QTextEdit_setHtml)(JNIEnv* env, jclass, jint h, jstring html)
 {
     toolkit(env, [&] { edit(h)->setHtml(string(env, html)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1insertPlainText)(JNIEnv* env, jclass, jint h, jstring text)
+JNIEXPORT void OS_NATIVE(QTextEdit_insertPlainText)(JNIEnv* env, jclass, jint h, jstring text)
 {
     toolkit(env, [&] { edit(h)->insertPlainText(string(env, text)); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QTextEdit_1toPlainText)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jstring OS_NATIVE(QTextEdit_toPlainText)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return javaString(env, edit(h)->document()->toPlainText()); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1append)(JNIEnv* env, jclass, jint h, jstring text)
+JNIEXPORT void OS_NATIVE(QTextEdit_nuv_append)(JNIEnv* env, jclass, jint h, jstring text)
 {
     // QTextEdit::append would start a paragraph; Java appends to the last one.
     toolkit(env, [&] {
@@ -70,52 +70,52 @@ JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1append)(JNIEnv* env, jclass, jint h, js
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1copy)(JNIEnv* env, jclass, jint h)
+JNIEXPORT void OS_NATIVE(QTextEdit_copy)(JNIEnv* env, jclass, jint h)
 {
     toolkit(env, [&] { edit(h)->copy(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1cut)(JNIEnv* env, jclass, jint h)
+JNIEXPORT void OS_NATIVE(QTextEdit_cut)(JNIEnv* env, jclass, jint h)
 {
     toolkit(env, [&] { edit(h)->cut(); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QTextEdit_1isReadOnly)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jboolean OS_NATIVE(QTextEdit_isReadOnly)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return edit(h)->isReadOnly(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1setReadOnly)(JNIEnv* env, jclass, jint h, jboolean readOnly)
+JNIEXPORT void OS_NATIVE(QTextEdit_setReadOnly)(JNIEnv* env, jclass, jint h, jboolean readOnly)
 {
     toolkit(env, [&] { edit(h)->setReadOnly(readOnly); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1setLineWrapMode)(JNIEnv* env, jclass, jint h, jint mode)
+JNIEXPORT void OS_NATIVE(QTextEdit_setLineWrapMode)(JNIEnv* env, jclass, jint h, jint mode)
 {
     toolkit(env, [&] { edit(h)->setLineWrapMode(QTextEdit::LineWrapMode(mode)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1setAlignment)(JNIEnv* env, jclass, jint h, jint alignment)
+JNIEXPORT void OS_NATIVE(QTextEdit_setAlignment)(JNIEnv* env, jclass, jint h, jint alignment)
 {
     toolkit(env, [&] { edit(h)->setAlignment(Qt::Alignment(alignment)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1ensureCursorVisible)(JNIEnv* env, jclass, jint h)
+JNIEXPORT void OS_NATIVE(QTextEdit_ensureCursorVisible)(JNIEnv* env, jclass, jint h)
 {
     toolkit(env, [&] { edit(h)->ensureCursorVisible(); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QTextEdit_1cursorRect)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jobject OS_NATIVE(QTextEdit_cursorRect)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return utils()->NewJavaRectangle(env, edit(h)->cursorRect()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getCaretPosition)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QTextEdit_nuv_getCaretPosition)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return edit(h)->textCursor().position(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1setCursorPosition)(JNIEnv* env, jclass, jint h, jint position, jboolean moveAnchor)
+JNIEXPORT void OS_NATIVE(QTextEdit_nuv_setCursorPosition)(JNIEnv* env, jclass, jint h, jint position, jboolean moveAnchor)
 {
     toolkit(env, [&] {
         withCursor(edit(h), [&](QTextCursor& c) {
@@ -124,27 +124,27 @@ JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1setCursorPosition)(JNIEnv* env, jclass,
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1selectionStart)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QTextEdit_nuv_selectionStart)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return edit(h)->textCursor().selectionStart(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1selectionEnd)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QTextEdit_nuv_selectionEnd)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return edit(h)->textCursor().selectionEnd(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1selectAll)(JNIEnv* env, jclass, jint h)
+JNIEXPORT void OS_NATIVE(QTextEdit_nuv_selectAll)(JNIEnv* env, jclass, jint h)
 {
     toolkit(env, [&] { withCursor(edit(h), [](QTextCursor& c) { c.select(QTextCursor::Document); }); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1clearSelection)(JNIEnv* env, jclass, jint h)
+JNIEXPORT void OS_NATIVE(QTextEdit_nuv_clearSelection)(JNIEnv* env, jclass, jint h)
 {
     toolkit(env, [&] { withCursor(edit(h), [](QTextCursor& c) { c.clearSelection(); }); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QTextEdit_1nuv_1getSelectionText)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jstring OS_NATIVE(QTextEdit_nuv_getSelectionText)(JNIEnv* env, jclass, jint h)
 {
     // Qt separates the paragraphs of a selection with U+2029; Java wants plain line breaks.
     return toolkit(env, [&] {
@@ -152,7 +152,7 @@ JNIEXPORT jstring OS_NATIVE(QTextEdit_1nuv_1getSelectionText)(JNIEnv* env, jclas
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getCharCount)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QTextEdit_nuv_getCharCount)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] {
         QTextCursor cursor = edit(h)->textCursor();
@@ -161,32 +161,32 @@ JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getCharCount)(JNIEnv* env, jclass, jint
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getLineCount)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QTextEdit_nuv_getLineCount)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return textlines::lineCount(edit(h)->document()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getCaretLineNumber)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QTextEdit_nuv_getCaretLineNumber)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return textlines::caretLine(edit(h)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getTopIndex)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QTextEdit_nuv_getTopIndex)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return textlines::topIndex(edit(h)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1setTopIndex)(JNIEnv* env, jclass, jint h, jint index)
+JNIEXPORT void OS_NATIVE(QTextEdit_nuv_setTopIndex)(JNIEnv* env, jclass, jint h, jint index)
 {
     toolkit(env, [&] { textlines::scrollToLine(edit(h), index); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTextEdit_1nuv_1getLineHeight)(JNIEnv* env, jclass, jint h)
+JNIEXPORT jint OS_NATIVE(QTextEdit_nuv_getLineHeight)(JNIEnv* env, jclass, jint h)
 {
     return toolkit(env, [&] { return textlines::caretLineHeight(edit(h)); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QTextEdit_1nuv_1preferredClientSize)(JNIEnv* env, jclass, jint h, jint wHint)
+JNIEXPORT jobject OS_NATIVE(QTextEdit_nuv_preferredClientSize)(JNIEnv* env, jclass, jint h, jint wHint)
 {
     return toolkit(env, [&]() -> jobject {
         QTextDocument* document = edit(h)->document();
@@ -195,7 +195,7 @@ JNIEXPORT jobject OS_NATIVE(QTextEdit_1nuv_1preferredClientSize)(JNIEnv* env, jc
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1setHref)(JNIEnv* env, jclass, jint h)
+JNIEXPORT void OS_NATIVE(QTextEdit_nuv_setHref)(JNIEnv* env, jclass, jint h)
 {
     toolkit(env, [&] {
         QTextEdit* target = edit(h);
@@ -204,7 +204,7 @@ JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1setHref)(JNIEnv* env, jclass, jint h)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTextEdit_1nuv_1setCapitalization)(JNIEnv* env, jclass, jint h, jint capitalization)
+JNIEXPORT void OS_NATIVE(QTextEdit_nuv_setCapitalization)(JNIEnv* env, jclass, jint h, jint capitalization)
 {
     toolkit(env, [&] {
         QTextEdit* target = edit(h);

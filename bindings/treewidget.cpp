@@ -87,7 +87,7 @@ extern "C" {
 
 // ---- the tree ----
 
-JNIEXPORT jint OS_NATIVE(QTreeWidget_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QTreeWidget_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] {
         application();
@@ -95,27 +95,27 @@ JNIEXPORT jint OS_NATIVE(QTreeWidget_1new)(JNIEnv* env, jclass)
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidget_1clear)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QTreeWidget_clear)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { tree(handle)->clear(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidget_1setColumnCount)(JNIEnv* env, jclass, jint handle, jint columns)
+JNIEXPORT void OS_NATIVE(QTreeWidget_setColumnCount)(JNIEnv* env, jclass, jint handle, jint columns)
 {
     toolkit(env, [&] { tree(handle)->setColumnCount(countQtHolds(columns)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidget_1addTopLevelItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+JNIEXPORT void OS_NATIVE(QTreeWidget_addTopLevelItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
 {
     toolkit(env, [&] { tree(handle)->addTopLevelItem(node(itemHandle)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidget_1insertTopLevelItem)(JNIEnv* env, jclass, jint handle, jint itemHandle, jint index)
+JNIEXPORT void OS_NATIVE(QTreeWidget_insertTopLevelItem)(JNIEnv* env, jclass, jint handle, jint itemHandle, jint index)
 {
     toolkit(env, [&] { tree(handle)->insertTopLevelItem(index, node(itemHandle)); });
 }
 
-JNIEXPORT jintArray OS_NATIVE(QTreeWidget_1addTopLevelItems)(JNIEnv* env, jclass, jint handle, jint count)
+JNIEXPORT jintArray OS_NATIVE(QTreeWidget_addTopLevelItems)(JNIEnv* env, jclass, jint handle, jint count)
 {
     return toolkit(env, [&] {
         QTreeWidget* t = tree(handle);
@@ -123,22 +123,22 @@ JNIEXPORT jintArray OS_NATIVE(QTreeWidget_1addTopLevelItems)(JNIEnv* env, jclass
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidget_1takeTopLevelItem)(JNIEnv* env, jclass, jint handle, jint index)
+JNIEXPORT void OS_NATIVE(QTreeWidget_takeTopLevelItem)(JNIEnv* env, jclass, jint handle, jint index)
 {
     toolkit(env, [&] { delete tree(handle)->takeTopLevelItem(index); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTreeWidget_1indexOfTopLevelItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+JNIEXPORT jint OS_NATIVE(QTreeWidget_indexOfTopLevelItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
 {
     return toolkit(env, [&] { return tree(handle)->indexOfTopLevelItem(node(itemHandle)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTreeWidget_1currentItem)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QTreeWidget_currentItem)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return handles::of(tree(handle)->currentItem()); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidget_1setCurrentItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+JNIEXPORT void OS_NATIVE(QTreeWidget_setCurrentItem)(JNIEnv* env, jclass, jint handle, jint itemHandle)
 {
     toolkit(env, [&] {
         QTreeWidget* t = tree(handle);
@@ -146,12 +146,12 @@ JNIEXPORT void OS_NATIVE(QTreeWidget_1setCurrentItem)(JNIEnv* env, jclass, jint 
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QTreeWidget_1itemAt)(JNIEnv* env, jclass, jint handle, jint x, jint y)
+JNIEXPORT jint OS_NATIVE(QTreeWidget_itemAt)(JNIEnv* env, jclass, jint handle, jint x, jint y)
 {
     return toolkit(env, [&] { return handles::of(tree(handle)->itemAt(QPoint(x, y))); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTreeWidget_1nuv_1rowAt)(JNIEnv* env, jclass, jint handle, jint x, jint y)
+JNIEXPORT jint OS_NATIVE(QTreeWidget_nuv_rowAt)(JNIEnv* env, jclass, jint handle, jint x, jint y)
 {
     return toolkit(env, [&] {
         QTreeWidget* t = tree(handle);
@@ -159,7 +159,7 @@ JNIEXPORT jint OS_NATIVE(QTreeWidget_1nuv_1rowAt)(JNIEnv* env, jclass, jint hand
     });
 }
 
-JNIEXPORT jobject OS_NATIVE(QTreeWidget_1visualItemRect)(JNIEnv* env, jclass, jint handle, jint itemHandle)
+JNIEXPORT jobject OS_NATIVE(QTreeWidget_visualItemRect)(JNIEnv* env, jclass, jint handle, jint itemHandle)
 {
     return toolkit(env, [&] {
         QTreeWidget* t = tree(handle);
@@ -167,7 +167,7 @@ JNIEXPORT jobject OS_NATIVE(QTreeWidget_1visualItemRect)(JNIEnv* env, jclass, ji
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidget_1scrollToItem)(JNIEnv* env, jclass, jint handle, jint itemHandle, jint hint)
+JNIEXPORT void OS_NATIVE(QTreeWidget_scrollToItem)(JNIEnv* env, jclass, jint handle, jint itemHandle, jint hint)
 {
     toolkit(env, [&] {
         QTreeWidget* t = tree(handle);
@@ -175,79 +175,79 @@ JNIEXPORT void OS_NATIVE(QTreeWidget_1scrollToItem)(JNIEnv* env, jclass, jint ha
     });
 }
 
-JNIEXPORT jintArray OS_NATIVE(QTreeWidget_1selectedItems)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jintArray OS_NATIVE(QTreeWidget_selectedItems)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return handleArray(env, tree(handle)->selectedItems()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTreeWidget_1nuv_1selectionCount)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint OS_NATIVE(QTreeWidget_nuv_selectionCount)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return tree(handle)->selectedItems().size(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidget_1nuv_1setHeaderVisible)(JNIEnv* env, jclass, jint handle, jboolean visible)
+JNIEXPORT void OS_NATIVE(QTreeWidget_nuv_setHeaderVisible)(JNIEnv* env, jclass, jint handle, jboolean visible)
 {
     toolkit(env, [&] { tree(handle)->header()->setVisible(visible); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidget_1nuv_1setHeaderStretch)(JNIEnv* env, jclass, jint handle, jboolean stretch)
+JNIEXPORT void OS_NATIVE(QTreeWidget_nuv_setHeaderStretch)(JNIEnv* env, jclass, jint handle, jboolean stretch)
 {
     toolkit(env, [&] { tree(handle)->header()->setStretchLastSection(stretch); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTreeWidget_1nuv_1parentChildCount)(JNIEnv* env, jclass, jint itemHandle)
+JNIEXPORT jint OS_NATIVE(QTreeWidget_nuv_parentChildCount)(JNIEnv* env, jclass, jint itemHandle)
 {
     return toolkit(env, [&] { return siblingCount(node(itemHandle)); });
 }
 
 // ---- items ----
 
-JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return handles::adopt<QTreeWidgetItem>(new TreeItem); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setText)(JNIEnv* env, jclass, jint itemHandle, jstring text)
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_setText)(JNIEnv* env, jclass, jint itemHandle, jstring text)
 {
     toolkit(env, [&] { node(itemHandle)->setData(0, Qt::DisplayRole, string(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setIcon)(JNIEnv* env, jclass, jint itemHandle, jint iconHandle)
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_setIcon)(JNIEnv* env, jclass, jint itemHandle, jint iconHandle)
 {
     toolkit(env, [&] { node(itemHandle)->setData(0, Qt::DecorationRole, icon(iconHandle)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setFlags)(JNIEnv* env, jclass, jint itemHandle, jint flags)
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_setFlags)(JNIEnv* env, jclass, jint itemHandle, jint flags)
 {
     toolkit(env, [&] { node(itemHandle)->setFlags(Qt::ItemFlags(flags)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setCheckState)(JNIEnv* env, jclass, jint itemHandle, jint state)
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_setCheckState)(JNIEnv* env, jclass, jint itemHandle, jint state)
 {
     toolkit(env, [&] { node(itemHandle)->setData(0, Qt::CheckStateRole, QVariant(state)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_1checkState)(JNIEnv* env, jclass, jint itemHandle)
+JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_checkState)(JNIEnv* env, jclass, jint itemHandle)
 {
     return toolkit(env, [&] { return node(itemHandle)->data(0, Qt::CheckStateRole).toInt(); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setSelected)(JNIEnv* env, jclass, jint itemHandle, jboolean selected)
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_setSelected)(JNIEnv* env, jclass, jint itemHandle, jboolean selected)
 {
     toolkit(env, [&] { node(itemHandle)->setSelected(selected); });   // nothing outside a tree
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1setExpanded)(JNIEnv* env, jclass, jint itemHandle, jboolean expanded)
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_setExpanded)(JNIEnv* env, jclass, jint itemHandle, jboolean expanded)
 {
     toolkit(env, [&] { node(itemHandle)->setExpanded(expanded); });   // nothing outside a tree
 }
 
-JNIEXPORT jboolean OS_NATIVE(QTreeWidgetItem_1isExpanded)(JNIEnv* env, jclass, jint itemHandle)
+JNIEXPORT jboolean OS_NATIVE(QTreeWidgetItem_isExpanded)(JNIEnv* env, jclass, jint itemHandle)
 {
     return toolkit(env, [&] { return node(itemHandle)->isExpanded(); });   // false outside a tree
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1insertChild)(JNIEnv* env, jclass, jint itemHandle, jint childHandle, jint index)
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_insertChild)(JNIEnv* env, jclass, jint itemHandle, jint childHandle, jint index)
 {
     toolkit(env, [&] {
         QTreeWidgetItem* parent = node(itemHandle);
@@ -259,17 +259,17 @@ JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1insertChild)(JNIEnv* env, jclass, jint
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1removeChild)(JNIEnv* env, jclass, jint itemHandle, jint childHandle)
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_removeChild)(JNIEnv* env, jclass, jint itemHandle, jint childHandle)
 {
     toolkit(env, [&] { node(itemHandle)->removeChild(node(childHandle)); });   // the child is Java's again
 }
 
-JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_1indexOfChild)(JNIEnv* env, jclass, jint itemHandle, jint childHandle)
+JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_indexOfChild)(JNIEnv* env, jclass, jint itemHandle, jint childHandle)
 {
     return toolkit(env, [&] { return node(itemHandle)->indexOfChild(node(childHandle)); });
 }
 
-JNIEXPORT jintArray OS_NATIVE(QTreeWidgetItem_1addChildren)(JNIEnv* env, jclass, jint itemHandle, jint count)
+JNIEXPORT jintArray OS_NATIVE(QTreeWidgetItem_addChildren)(JNIEnv* env, jclass, jint itemHandle, jint count)
 {
     return toolkit(env, [&] {
         QTreeWidgetItem* parent = node(itemHandle);
@@ -277,24 +277,24 @@ JNIEXPORT jintArray OS_NATIVE(QTreeWidgetItem_1addChildren)(JNIEnv* env, jclass,
     });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1nuv_1setForeground)(JNIEnv* env, jclass, jint itemHandle, jint red, jint green,
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_nuv_setForeground)(JNIEnv* env, jclass, jint itemHandle, jint red, jint green,
                                                               jint blue, jboolean useDefault)
 {
     toolkit(env, [&] { node(itemHandle)->setData(0, Qt::ForegroundRole, brush(red, green, blue, useDefault)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1nuv_1setBackground)(JNIEnv* env, jclass, jint itemHandle, jint red, jint green,
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_nuv_setBackground)(JNIEnv* env, jclass, jint itemHandle, jint red, jint green,
                                                               jint blue, jboolean useDefault)
 {
     toolkit(env, [&] { node(itemHandle)->setData(0, Qt::BackgroundRole, brush(red, green, blue, useDefault)); });
 }
 
-JNIEXPORT void OS_NATIVE(QTreeWidgetItem_1nuv_1setFont)(JNIEnv* env, jclass, jint itemHandle, jint fontHandle)
+JNIEXPORT void OS_NATIVE(QTreeWidgetItem_nuv_setFont)(JNIEnv* env, jclass, jint itemHandle, jint fontHandle)
 {
     toolkit(env, [&] { node(itemHandle)->setData(0, Qt::FontRole, font(fontHandle)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_1nuv_1isSameParent)(JNIEnv* env, jclass, jint itemHandle, jint otherHandle)
+JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_nuv_isSameParent)(JNIEnv* env, jclass, jint itemHandle, jint otherHandle)
 {
     return toolkit(env, jint(-1), [&] {
         QTreeWidgetItem* parent = node(itemHandle)->parent();

@@ -12,7 +12,7 @@ using namespace Java::Arvel::bindings;
 
 extern "C" {
 
-JNIEXPORT jboolean OS_NATIVE(QValidator_1validate)(JNIEnv* env, jclass, jint h, jstring text)
+JNIEXPORT jboolean OS_NATIVE(QValidator_validate)(JNIEnv* env, jclass, jint h, jstring text)
 {
     return toolkit(env, [&] {
         const QValidator* validator = handles::get<QValidator>(h);
@@ -24,7 +24,7 @@ JNIEXPORT jboolean OS_NATIVE(QValidator_1validate)(JNIEnv* env, jclass, jint h, 
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QRegExpValidator_1new)(JNIEnv* env, jclass, jint parent, jstring pattern)
+JNIEXPORT jint OS_NATIVE(QRegExpValidator_new)(JNIEnv* env, jclass, jint parent, jstring pattern)
 {
     return toolkit(env, [&] {
         application();

@@ -80,67 +80,67 @@ jstring neighbourUrl(JNIEnv* env, jint handle, Backend::Direction direction)
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(QWebView_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QWebView_new)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return handles::adopt(newView()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1setUrl)(JNIEnv* env, jclass, jint handle, jstring url)
+JNIEXPORT void OS_NATIVE(QWebView_setUrl)(JNIEnv* env, jclass, jint handle, jstring url)
 {
     toolkit(env, [&] { engine().setUrl(view(handle), string(env, url)); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QWebView_1url)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jstring OS_NATIVE(QWebView_url)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return javaString(env, engine().url(view(handle))); });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1setHtml)(JNIEnv* env, jclass, jint handle, jstring html)
+JNIEXPORT void OS_NATIVE(QWebView_setHtml)(JNIEnv* env, jclass, jint handle, jstring html)
 {
     toolkit(env, [&] { engine().setHtml(view(handle), string(env, html)); });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1back)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QWebView_back)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { engine().go(view(handle), Backend::Step::Back); });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1forward)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QWebView_forward)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { engine().go(view(handle), Backend::Step::Forward); });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1reload)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QWebView_reload)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { engine().go(view(handle), Backend::Step::Reload); });
 }
 
-JNIEXPORT void OS_NATIVE(QWebView_1stop)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void OS_NATIVE(QWebView_stop)(JNIEnv* env, jclass, jint handle)
 {
     toolkit(env, [&] { engine().go(view(handle), Backend::Step::Stop); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWebView_1nuv_1canGoBack)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jboolean OS_NATIVE(QWebView_nuv_canGoBack)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return engine().neighbour(view(handle), Backend::Direction::Back, nullptr); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWebView_1nuv_1canGoForward)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jboolean OS_NATIVE(QWebView_nuv_canGoForward)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return engine().neighbour(view(handle), Backend::Direction::Forward, nullptr); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QWebView_1nuv_1backUrl)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jstring OS_NATIVE(QWebView_nuv_backUrl)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return neighbourUrl(env, handle, Backend::Direction::Back); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QWebView_1nuv_1forwardUrl)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jstring OS_NATIVE(QWebView_nuv_forwardUrl)(JNIEnv* env, jclass, jint handle)
 {
     return toolkit(env, [&] { return neighbourUrl(env, handle, Backend::Direction::Forward); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWebView_1nuv_1evaluateJavaScript)(JNIEnv* env, jclass, jint handle, jstring script)
+JNIEXPORT jboolean OS_NATIVE(QWebView_nuv_evaluateJavaScript)(JNIEnv* env, jclass, jint handle, jstring script)
 {
     return toolkit(env, [&] {
         const QString source = string(env, script);

@@ -61,7 +61,7 @@ extern "C" {
 
 // ---- creation, hierarchy and state ----
 
-JNIEXPORT jint OS_NATIVE(QWidget_1new)(JNIEnv* env, jclass, jint parent, jint flags)
+JNIEXPORT jint OS_NATIVE(QWidget_new)(JNIEnv* env, jclass, jint parent, jint flags)
 {
     return toolkit(env, [&] {
         application();
@@ -69,7 +69,7 @@ JNIEXPORT jint OS_NATIVE(QWidget_1new)(JNIEnv* env, jclass, jint parent, jint fl
     });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setParent)(JNIEnv* env, jclass, jint w, jint parent)
+JNIEXPORT void OS_NATIVE(QWidget_setParent)(JNIEnv* env, jclass, jint w, jint parent)
 {
     toolkit(env, [&] {
         QWidget* child = widget(w);
@@ -79,58 +79,58 @@ JNIEXPORT void OS_NATIVE(QWidget_1setParent)(JNIEnv* env, jclass, jint w, jint p
     });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1window)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_window)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return handles::of(widget(w)->window()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1nuv_1paintDevice)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_nuv_paintDevice)(JNIEnv* env, jclass, jint w)
 {
     // Not a widget: 0, not a failure.
     return toolkit(env, [&] { return handles::paintDeviceOf(handles::find<QWidget>(w)); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setVisible)(JNIEnv* env, jclass, jint w, jboolean visible)
+JNIEXPORT void OS_NATIVE(QWidget_setVisible)(JNIEnv* env, jclass, jint w, jboolean visible)
 {
     toolkit(env, [&] { widget(w)->setVisible(visible); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWidget_1isVisible)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jboolean OS_NATIVE(QWidget_isVisible)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return widget(w)->isVisible(); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWidget_1isVisibleTo)(JNIEnv* env, jclass, jint w, jint ancestor)
+JNIEXPORT jboolean OS_NATIVE(QWidget_isVisibleTo)(JNIEnv* env, jclass, jint w, jint ancestor)
 {
     return toolkit(env, [&] { return widget(w)->isVisibleTo(optional<QWidget>(ancestor)); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWidget_1isHidden)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jboolean OS_NATIVE(QWidget_isHidden)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return widget(w)->isHidden(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setEnabled)(JNIEnv* env, jclass, jint w, jboolean enabled)
+JNIEXPORT void OS_NATIVE(QWidget_setEnabled)(JNIEnv* env, jclass, jint w, jboolean enabled)
 {
     toolkit(env, [&] { widget(w)->setEnabled(enabled); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWidget_1isEnabled)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jboolean OS_NATIVE(QWidget_isEnabled)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return widget(w)->isEnabled(); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWidget_1isEnabledTo)(JNIEnv* env, jclass, jint w, jint ancestor)
+JNIEXPORT jboolean OS_NATIVE(QWidget_isEnabledTo)(JNIEnv* env, jclass, jint w, jint ancestor)
 {
     return toolkit(env, [&] { return widget(w)->isEnabledTo(optional<QWidget>(ancestor)); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setUpdatesEnabled)(JNIEnv* env, jclass, jint w, jboolean enabled)
+JNIEXPORT void OS_NATIVE(QWidget_setUpdatesEnabled)(JNIEnv* env, jclass, jint w, jboolean enabled)
 {
     toolkit(env, [&] { widget(w)->setUpdatesEnabled(enabled != 0); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setAttribute)(JNIEnv* env, jclass, jint w, jint a, jboolean on)
+JNIEXPORT void OS_NATIVE(QWidget_setAttribute)(JNIEnv* env, jclass, jint w, jint a, jboolean on)
 {
     toolkit(env, [&] {
         QWidget* target = widget(w);
@@ -138,42 +138,42 @@ JNIEXPORT void OS_NATIVE(QWidget_1setAttribute)(JNIEnv* env, jclass, jint w, jin
     });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1update__I)(JNIEnv* env, jclass, jint w)
+JNIEXPORT void OS_NATIVE(QWidget_update__I)(JNIEnv* env, jclass, jint w)
 {
     toolkit(env, [&] { widget(w)->update(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1update__IIIII)(JNIEnv* env, jclass, jint w, jint x, jint y, jint width, jint height)
+JNIEXPORT void OS_NATIVE(QWidget_update__IIIII)(JNIEnv* env, jclass, jint w, jint x, jint y, jint width, jint height)
 {
     toolkit(env, [&] { widget(w)->update(rectOf(x, y, width, height)); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1updateGeometry)(JNIEnv* env, jclass, jint w)
+JNIEXPORT void OS_NATIVE(QWidget_updateGeometry)(JNIEnv* env, jclass, jint w)
 {
     toolkit(env, [&] { widget(w)->updateGeometry(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1raise)(JNIEnv* env, jclass, jint w)
+JNIEXPORT void OS_NATIVE(QWidget_raise)(JNIEnv* env, jclass, jint w)
 {
     toolkit(env, [&] { widget(w)->raise(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1lower)(JNIEnv* env, jclass, jint w)
+JNIEXPORT void OS_NATIVE(QWidget_lower)(JNIEnv* env, jclass, jint w)
 {
     toolkit(env, [&] { widget(w)->lower(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1stackUnder)(JNIEnv* env, jclass, jint w, jint other)
+JNIEXPORT void OS_NATIVE(QWidget_stackUnder)(JNIEnv* env, jclass, jint w, jint other)
 {
     toolkit(env, [&] { widget(w)->stackUnder(optional<QWidget>(other)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1layout)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_layout)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return handles::of(widget(w)->layout()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setLayout)(JNIEnv* env, jclass, jint w, jint layout)
+JNIEXPORT void OS_NATIVE(QWidget_setLayout)(JNIEnv* env, jclass, jint w, jint layout)
 {
     toolkit(env, [&] {
         QWidget* target = widget(w);
@@ -183,7 +183,7 @@ JNIEXPORT void OS_NATIVE(QWidget_1setLayout)(JNIEnv* env, jclass, jint w, jint l
     });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setInputContext)(JNIEnv* env, jclass, jint w, jint)
+JNIEXPORT void OS_NATIVE(QWidget_setInputContext)(JNIEnv* env, jclass, jint w, jint)
 {
     // Qt 5 has no per-widget input contexts: one platform input method (QT_IM_MODULE) serves
     // every widget that accepts input, so there is nothing to set.
@@ -192,102 +192,102 @@ JNIEXPORT void OS_NATIVE(QWidget_1setInputContext)(JNIEnv* env, jclass, jint w, 
 
 // ---- geometry ----
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1geometry)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jobject OS_NATIVE(QWidget_geometry)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return rectangle(env, widget(w)->geometry()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setGeometry)(JNIEnv* env, jclass, jint w, jint x, jint y, jint width, jint height)
+JNIEXPORT void OS_NATIVE(QWidget_setGeometry)(JNIEnv* env, jclass, jint w, jint x, jint y, jint width, jint height)
 {
     toolkit(env, [&] { widget(w)->setGeometry(rectOf(x, y, width, height)); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1frameGeometry)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jobject OS_NATIVE(QWidget_frameGeometry)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return rectangle(env, widget(w)->frameGeometry()); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1frameSize)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jobject OS_NATIVE(QWidget_frameSize)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return point(env, widget(w)->frameSize()); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1rect)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jobject OS_NATIVE(QWidget_rect)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return rectangle(env, QRect(QPoint(0, 0), widget(w)->geometry().size())); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1pos)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jobject OS_NATIVE(QWidget_pos)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return point(env, widget(w)->pos()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1move)(JNIEnv* env, jclass, jint w, jint x, jint y)
+JNIEXPORT void OS_NATIVE(QWidget_move)(JNIEnv* env, jclass, jint w, jint x, jint y)
 {
     toolkit(env, [&] { widget(w)->move(QPoint(x, y)); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1size)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jobject OS_NATIVE(QWidget_size)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return point(env, widget(w)->geometry().size()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1resize)(JNIEnv* env, jclass, jint w, jint width, jint height)
+JNIEXPORT void OS_NATIVE(QWidget_resize)(JNIEnv* env, jclass, jint w, jint width, jint height)
 {
     toolkit(env, [&] { widget(w)->resize(QSize(width, height)); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1sizeHint)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jobject OS_NATIVE(QWidget_sizeHint)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return point(env, widget(w)->sizeHint()); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1minimumSize)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jobject OS_NATIVE(QWidget_minimumSize)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return point(env, widget(w)->minimumSize()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setMinimumSize)(JNIEnv* env, jclass, jint w, jint width, jint height)
+JNIEXPORT void OS_NATIVE(QWidget_setMinimumSize)(JNIEnv* env, jclass, jint w, jint width, jint height)
 {
     toolkit(env, [&] { widget(w)->setMinimumSize(width, height); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1maximumSize)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jobject OS_NATIVE(QWidget_maximumSize)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return point(env, widget(w)->maximumSize()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setMaximumSize)(JNIEnv* env, jclass, jint w, jint width, jint height)
+JNIEXPORT void OS_NATIVE(QWidget_setMaximumSize)(JNIEnv* env, jclass, jint w, jint width, jint height)
 {
     toolkit(env, [&] { widget(w)->setMaximumSize(width, height); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setFixedSize)(JNIEnv* env, jclass, jint w, jint width, jint height)
+JNIEXPORT void OS_NATIVE(QWidget_setFixedSize)(JNIEnv* env, jclass, jint w, jint width, jint height)
 {
     toolkit(env, [&] { widget(w)->setFixedSize(QSize(width, height)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1heightForWidth)(JNIEnv* env, jclass, jint w, jint width)
+JNIEXPORT jint OS_NATIVE(QWidget_heightForWidth)(JNIEnv* env, jclass, jint w, jint width)
 {
     return toolkit(env, [&] { return widget(w)->heightForWidth(width); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setContentsMargins)(JNIEnv* env, jclass, jint w, jint left, jint top, jint right, jint bottom)
+JNIEXPORT void OS_NATIVE(QWidget_setContentsMargins)(JNIEnv* env, jclass, jint w, jint left, jint top, jint right, jint bottom)
 {
     toolkit(env, [&] { widget(w)->setContentsMargins(left, top, right, bottom); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1mapToGlobal)(JNIEnv* env, jclass, jint w, jint x, jint y)
+JNIEXPORT jobject OS_NATIVE(QWidget_mapToGlobal)(JNIEnv* env, jclass, jint w, jint x, jint y)
 {
     return toolkit(env, [&] { return point(env, widget(w)->mapToGlobal(QPoint(x, y))); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1mapFromGlobal)(JNIEnv* env, jclass, jint w, jint x, jint y)
+JNIEXPORT jobject OS_NATIVE(QWidget_mapFromGlobal)(JNIEnv* env, jclass, jint w, jint x, jint y)
 {
     return toolkit(env, [&] { return point(env, widget(w)->mapFromGlobal(QPoint(x, y))); });
 }
 
-JNIEXPORT jobject OS_NATIVE(QWidget_1mapTo)(JNIEnv* env, jclass, jint w, jint parent, jint x, jint y)
+JNIEXPORT jobject OS_NATIVE(QWidget_mapTo)(JNIEnv* env, jclass, jint w, jint parent, jint x, jint y)
 {
     return toolkit(env, [&] {
         QWidget* from = widget(w);
@@ -299,109 +299,109 @@ JNIEXPORT jobject OS_NATIVE(QWidget_1mapTo)(JNIEnv* env, jclass, jint w, jint pa
     });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1scroll)(JNIEnv* env, jclass, jint w, jint dx, jint dy, jint x, jint y, jint width, jint height)
+JNIEXPORT void OS_NATIVE(QWidget_scroll)(JNIEnv* env, jclass, jint w, jint dx, jint dy, jint x, jint y, jint width, jint height)
 {
     toolkit(env, [&] { widget(w)->scroll(dx, dy, rectOf(x, y, width, height)); });
 }
 
 // ---- focus, mouse and window ----
 
-JNIEXPORT void OS_NATIVE(QWidget_1setFocus)(JNIEnv* env, jclass, jint w, jint reason)
+JNIEXPORT void OS_NATIVE(QWidget_setFocus)(JNIEnv* env, jclass, jint w, jint reason)
 {
     toolkit(env, [&] { widget(w)->setFocus(Qt::FocusReason(reason)); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1clearFocus)(JNIEnv* env, jclass, jint w)
+JNIEXPORT void OS_NATIVE(QWidget_clearFocus)(JNIEnv* env, jclass, jint w)
 {
     toolkit(env, [&] { widget(w)->clearFocus(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setFocusPolicy)(JNIEnv* env, jclass, jint w, jint policy)
+JNIEXPORT void OS_NATIVE(QWidget_setFocusPolicy)(JNIEnv* env, jclass, jint w, jint policy)
 {
     toolkit(env, [&] { widget(w)->setFocusPolicy(Qt::FocusPolicy(policy)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1focusPolicy)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_focusPolicy)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return jint(widget(w)->focusPolicy()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setFocusProxy)(JNIEnv* env, jclass, jint w, jint proxy)
+JNIEXPORT void OS_NATIVE(QWidget_setFocusProxy)(JNIEnv* env, jclass, jint w, jint proxy)
 {
     toolkit(env, [&] { widget(w)->setFocusProxy(optional<QWidget>(proxy)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1focusProxy)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_focusProxy)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return handles::of(widget(w)->focusProxy()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1grabMouse)(JNIEnv* env, jclass, jint w)
+JNIEXPORT void OS_NATIVE(QWidget_grabMouse)(JNIEnv* env, jclass, jint w)
 {
     toolkit(env, [&] { widget(w)->grabMouse(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1releaseMouse)(JNIEnv* env, jclass, jint w)
+JNIEXPORT void OS_NATIVE(QWidget_releaseMouse)(JNIEnv* env, jclass, jint w)
 {
     toolkit(env, [&] { widget(w)->releaseMouse(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1mouseGrabber)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QWidget_mouseGrabber)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { return handles::of(QWidget::mouseGrabber()); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWidget_1isActiveWindow)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jboolean OS_NATIVE(QWidget_isActiveWindow)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return widget(w)->isActiveWindow(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1activateWindow)(JNIEnv* env, jclass, jint w)
+JNIEXPORT void OS_NATIVE(QWidget_activateWindow)(JNIEnv* env, jclass, jint w)
 {
     toolkit(env, [&] { widget(w)->activateWindow(); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1windowFlags)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_windowFlags)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return jint(widget(w)->windowFlags()) & ~qtcompat::Qt4OnlyWindowFlags; });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setWindowFlags)(JNIEnv* env, jclass, jint w, jint flags)
+JNIEXPORT void OS_NATIVE(QWidget_setWindowFlags)(JNIEnv* env, jclass, jint w, jint flags)
 {
     toolkit(env, [&] { widget(w)->setWindowFlags(qtcompat::windowFlags(flags)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1windowState)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_windowState)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return jint(widget(w)->windowState()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setWindowState)(JNIEnv* env, jclass, jint w, jint state)
+JNIEXPORT void OS_NATIVE(QWidget_setWindowState)(JNIEnv* env, jclass, jint w, jint state)
 {
     toolkit(env, [&] { widget(w)->setWindowState(Qt::WindowStates(state)); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QWidget_1isModal)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jboolean OS_NATIVE(QWidget_isModal)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return widget(w)->isModal(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setWindowModality)(JNIEnv* env, jclass, jint w, jint modality)
+JNIEXPORT void OS_NATIVE(QWidget_setWindowModality)(JNIEnv* env, jclass, jint w, jint modality)
 {
     toolkit(env, [&] { widget(w)->setWindowModality(Qt::WindowModality(modality)); });
 }
 
-JNIEXPORT jdouble OS_NATIVE(QWidget_1windowOpacity)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jdouble OS_NATIVE(QWidget_windowOpacity)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return widget(w)->windowOpacity(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setWindowOpacity)(JNIEnv* env, jclass, jint w, jdouble opacity)
+JNIEXPORT void OS_NATIVE(QWidget_setWindowOpacity)(JNIEnv* env, jclass, jint w, jdouble opacity)
 {
     toolkit(env, [&] { widget(w)->setWindowOpacity(opacity); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setWindowIcon)(JNIEnv* env, jclass, jint w, jint icon)
+JNIEXPORT void OS_NATIVE(QWidget_setWindowIcon)(JNIEnv* env, jclass, jint w, jint icon)
 {
     toolkit(env, [&] {
         QWidget* target = widget(w);
@@ -409,109 +409,109 @@ JNIEXPORT void OS_NATIVE(QWidget_1setWindowIcon)(JNIEnv* env, jclass, jint w, ji
     });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setWindowTitle)(JNIEnv* env, jclass, jint w, jstring title)
+JNIEXPORT void OS_NATIVE(QWidget_setWindowTitle)(JNIEnv* env, jclass, jint w, jstring title)
 {
     toolkit(env, [&] { widget(w)->setWindowTitle(string(env, title)); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QWidget_1windowTitle)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jstring OS_NATIVE(QWidget_windowTitle)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, widget(w)->windowTitle()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setWindowIconText)(JNIEnv* env, jclass, jint w, jstring text)
+JNIEXPORT void OS_NATIVE(QWidget_setWindowIconText)(JNIEnv* env, jclass, jint w, jstring text)
 {
     toolkit(env, [&] { widget(w)->setWindowIconText(string(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setLayoutDirection)(JNIEnv* env, jclass, jint w, jint direction)
+JNIEXPORT void OS_NATIVE(QWidget_setLayoutDirection)(JNIEnv* env, jclass, jint w, jint direction)
 {
     toolkit(env, [&] { widget(w)->setLayoutDirection(Qt::LayoutDirection(direction)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1layoutDirection)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_layoutDirection)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return jint(widget(w)->layoutDirection()); });
 }
 
 // ---- appearance, text and actions ----
 
-JNIEXPORT void OS_NATIVE(QWidget_1setFont)(JNIEnv* env, jclass, jint w, jint font)
+JNIEXPORT void OS_NATIVE(QWidget_setFont)(JNIEnv* env, jclass, jint w, jint font)
 {
     toolkit(env, [&] { widget(w)->setFont(*handles::get<QFont>(font)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1nuv_1font_1new)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_nuv_font_new)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return handles::adopt(new QFont(widget(w)->font())); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1QFontMetrics_1lineSpacing)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_QFontMetrics_lineSpacing)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return QFontMetrics(widget(w)->font()).lineSpacing(); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setPalette)(JNIEnv* env, jclass, jint w, jint palette)
+JNIEXPORT void OS_NATIVE(QWidget_setPalette)(JNIEnv* env, jclass, jint w, jint palette)
 {
     toolkit(env, [&] { widget(w)->setPalette(*handles::get<QPalette>(palette)); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1nuv_1palette_1new)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_nuv_palette_new)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return handles::adopt(new QPalette(widget(w)->palette())); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1nuv_1unsetPalette)(JNIEnv* env, jclass, jint w)
+JNIEXPORT void OS_NATIVE(QWidget_nuv_unsetPalette)(JNIEnv* env, jclass, jint w)
 {
     toolkit(env, [&] { widget(w)->setPalette(QPalette()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setAutoFillBackground)(JNIEnv* env, jclass, jint w, jboolean fill)
+JNIEXPORT void OS_NATIVE(QWidget_setAutoFillBackground)(JNIEnv* env, jclass, jint w, jboolean fill)
 {
     toolkit(env, [&] { widget(w)->setAutoFillBackground(fill); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setStyleSheet)(JNIEnv* env, jclass, jint w, jstring sheet)
+JNIEXPORT void OS_NATIVE(QWidget_setStyleSheet)(JNIEnv* env, jclass, jint w, jstring sheet)
 {
     toolkit(env, [&] { widget(w)->setStyleSheet(string(env, sheet)); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QWidget_1styleSheet)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jstring OS_NATIVE(QWidget_styleSheet)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, widget(w)->styleSheet()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1setToolTip)(JNIEnv* env, jclass, jint w, jstring text)
+JNIEXPORT void OS_NATIVE(QWidget_setToolTip)(JNIEnv* env, jclass, jint w, jstring text)
 {
     toolkit(env, [&] { widget(w)->setToolTip(string(env, text)); });
 }
 
-JNIEXPORT jstring OS_NATIVE(QWidget_1toolTip)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jstring OS_NATIVE(QWidget_toolTip)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return JniUtils::QStringToJavaString(env, widget(w)->toolTip()); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1addAction)(JNIEnv* env, jclass, jint w, jint action)
+JNIEXPORT void OS_NATIVE(QWidget_addAction)(JNIEnv* env, jclass, jint w, jint action)
 {
     toolkit(env, [&] { widget(w)->addAction(handles::get<QAction>(action)); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1insertAction)(JNIEnv* env, jclass, jint w, jint before, jint action)
+JNIEXPORT void OS_NATIVE(QWidget_insertAction)(JNIEnv* env, jclass, jint w, jint before, jint action)
 {
     toolkit(env, [&] { widget(w)->insertAction(optional<QAction>(before), handles::get<QAction>(action)); });
 }
 
-JNIEXPORT void OS_NATIVE(QWidget_1removeAction)(JNIEnv* env, jclass, jint w, jint action)
+JNIEXPORT void OS_NATIVE(QWidget_removeAction)(JNIEnv* env, jclass, jint w, jint action)
 {
     toolkit(env, [&] { widget(w)->removeAction(handles::get<QAction>(action)); });
 }
 
-JNIEXPORT jintArray OS_NATIVE(QWidget_1actions)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jintArray OS_NATIVE(QWidget_actions)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, [&] { return handleArray(env, widget(w)->actions()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QWidget_1actions_1size)(JNIEnv* env, jclass, jint w)
+JNIEXPORT jint OS_NATIVE(QWidget_actions_size)(JNIEnv* env, jclass, jint w)
 {
     return toolkit(env, jint(-1), [&] { return jint(widget(w)->actions().size()); });
 }

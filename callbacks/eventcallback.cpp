@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QRegion>
 #include <QShortcutEvent>
 #include <QWindowStateChangeEvent>
@@ -43,10 +44,7 @@ EventCallback::EventCallback() : QObject(nullptr)
     if (!jniUtils()) throw HandleError();
 }
 
-EventCallback::~EventCallback()
-{
-    target.clear();
-}
+EventCallback::~EventCallback() = default;
 
 bool EventCallback::eventFilter(QObject* watched, QEvent* event)
 {

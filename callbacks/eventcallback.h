@@ -2,7 +2,6 @@
 #define ARVEL_EVENTCALLBACK_H
 
 #include <QObject>
-#include <QPointer>
 
 #include "runtime/handles.h"
 
@@ -41,9 +40,6 @@ private:
     int useCount = 0;
     jint watchedHandle = 0;   // the handle of the object watched last
     bool destroyPending = false;
-    // Not used as the guard: each call guards its own watched object, so that a nested
-    // callback cannot make an outer one look as if its object had been deleted.
-    QPointer<QObject> target;
     // No JniUtils pointer is kept: a handler may outlive the application, so every call
     // into Java asks for it afresh.
 };

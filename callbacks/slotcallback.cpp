@@ -43,20 +43,13 @@ SlotCallback::SlotCallback(JNIEnv* env, jobject peer, QObject* parent, const int
     JniUtils* utils = jniUtils();
     if (!utils) throw HandleError();   // no application: nobody to report to
     if (!peer || utils->isDisplay(peer)) return;
-    this->peer = env->NewGlobalRef(peer);
-    if (!this->peer) throw std::bad_alloc();
-    peerMethod = JniUtils::FindJavaMethodID(env, this->peer, "eventProcess", EventProcessSignature);
-    if (!peerMethod) {
-        env->DeleteGlobalRef(this->peer);
-        this->peer = nullptr;
-        throw std::bad_alloc();
-    }
+    this->peer = GlobalRef<>(env, peer);
+    peerMethod = JniUtils::FindJavaMethodID(env, peer, "eventProcess", EventProcessSignature);
+    if (!peerMethod) throw std::bad_alloc();   // the member lets go of the reference
 }
 
 SlotCallback::~SlotCallback()
 {
-    if (peer) env->DeleteGlobalRef(peer);
-    peer = nullptr;
     auto& watchers = destroyedWatchers();
     for (const QObject* sender : destroyedSenders) {
         auto it = watchers.find(sender);
@@ -154,7 +147,7 @@ bool SlotCallback::tellJava(const int& value1, const int& value2, const int& val
     JniUtils* utils = jniUtils();   // never kept: the application may be gone
     if (!utils) return false;
     if (!peer) return utils->eventProcess(parentHandle, signalId, value1, value2, value3, value4, value5, text);
-    return utils->eventProcess(peer, peerMethod, parentHandle, signalId, value1, value2, value3,
+    return utils->eventProcess(peer.get(), peerMethod, parentHandle, signalId, value1, value2, value3,
                                value4, value5, text);
 }
 

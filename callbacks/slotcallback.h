@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "runtime/handles.h"
+#include "runtime/jniguards.h"
 
 class QListWidgetItem;
 class QTreeWidgetItem;
@@ -80,7 +81,7 @@ private:
     void sendText(const QString& text) noexcept;
 
     JNIEnv* env;
-    jobject peer = nullptr;
+    GlobalRef<> peer;
     jmethodID peerMethod = nullptr;
     int signalId;
     // Taken at construction: Java hears the parent's destroyed() with the parent's own handle,

@@ -11,7 +11,7 @@
 #include "graphics/graphicsfactory.h"
 #include "graphics/image.h"
 #include "graphics/windowsurface.h"
-#include "runtime/frame.h"
+#include "graphics/gfxframe.h"
 
 using namespace Java::Arvel;
 using namespace Java::GFX;
@@ -48,49 +48,6 @@ template<class F> void withPoints(JNIEnv* env, jintArray points, F&& draw)
 
 QFont* fontOf(jint handle) { return handles::get<QFont>(handle); }
 
-// A pixel array read in place for one drawing call: no copy of the whole array, and nothing
-// written back. Between construction and destruction no JNI function may be called, so the
-// lengths are taken first and failures leave by exception (released before the frame reports).
-// Under AddressSanitizer the array is copied into a buffer of its exact size instead, so that
-// a read past its end is caught (the Java heap itself is invisible to the sanitizer).
-inline void regionOf(JNIEnv* e, jintArray a, jsize n, jint* to) { e->GetIntArrayRegion(a, 0, n, to); }
-inline void regionOf(JNIEnv* e, jshortArray a, jsize n, jshort* to) { e->GetShortArrayRegion(a, 0, n, to); }
-inline void regionOf(JNIEnv* e, jbyteArray a, jsize n, jbyte* to) { e->GetByteArrayRegion(a, 0, n, to); }
-
-template<class JArray, class T> class PixelArray
-{
-public:
-    PixelArray(JNIEnv* env, JArray array, jsize length) : env(env), array(array)
-    {
-        if (!array) return;
-#ifdef __SANITIZE_ADDRESS__
-        copy.reset(new T[size_t(length)]);
-        regionOf(env, array, length, copy.get());
-        elements = copy.get();
-#else
-        (void)length;
-        elements = static_cast<T*>(env->GetPrimitiveArrayCritical(array, nullptr));
-        if (!elements) throw std::bad_alloc();
-#endif
-    }
-    ~PixelArray()
-    {
-#ifndef __SANITIZE_ADDRESS__
-        if (elements) env->ReleasePrimitiveArrayCritical(array, elements, JNI_ABORT);
-#endif
-    }
-    PixelArray(const PixelArray&) = delete;
-    PixelArray& operator=(const PixelArray&) = delete;
-    template<class U> U* data() const { return reinterpret_cast<U*>(elements); }
-private:
-    JNIEnv* env;
-    JArray array;
-    T* elements = nullptr;
-#ifdef __SANITIZE_ADDRESS__
-    std::unique_ptr<T[]> copy;
-#endif
-};
-
 jsize lengthOf(JNIEnv* env, jarray array)
 {
     if (!array) throw GfxException(3, "null array");
@@ -103,50 +60,50 @@ extern "C" {
 
 // ---- graphics context: life cycle ----
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1init)(JNIEnv* env, jclass, jint bufferFlushTarget)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_init)(JNIEnv* env, jclass, jint bufferFlushTarget)
 {
     return graphics(env, [&] {
         return handles::adopt(GraphicsFactory::createGraphicsContext(bufferFlushTarget));
     });
 }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1dispose)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void GFX_NATIVE(graphicsContext_dispose)(JNIEnv* env, jclass, jint handle)
 { graphicsRelease(env, [&] { handles::take<GraphicsContext>(handle)->dispose(); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1bindTarget)(JNIEnv* env, jclass, jint handle, jint target, jint type)
+JNIEXPORT void GFX_NATIVE(graphicsContext_bindTarget)(JNIEnv* env, jclass, jint handle, jint target, jint type)
 { graphics(env, [&] { gcOf(handle)->bindTarget(target, TTargetType(type)); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1releaseTarget)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void GFX_NATIVE(graphicsContext_releaseTarget)(JNIEnv* env, jclass, jint handle)
 { graphics(env, [&] { gcOf(handle)->releaseTarget(); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1render)(JNIEnv* env, jclass, jint handle, jint buffer)
+JNIEXPORT void GFX_NATIVE(graphicsContext_render)(JNIEnv* env, jclass, jint handle, jint buffer)
 { graphics(env, [&] { gcOf(handle)->render(handles::get<Buffer>(buffer)); }); }
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1get_1windowsurface)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_get_windowsurface)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return handles::adopt(gcOf(handle)->getWindowSurface()); }); }
 
 // ---- graphics context: drawing ----
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1copyArea__IIII)(JNIEnv* env, jclass, jint handle, jint image, jint x, jint y)
+JNIEXPORT void GFX_NATIVE(graphicsContext_copyArea__IIII)(JNIEnv* env, jclass, jint handle, jint image, jint x, jint y)
 { graphics(env, [&] { gcOf(handle)->copyArea(handles::get<Image>(image), x, y); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1copyArea__IIIIIII)(JNIEnv* env, jclass, jint handle, jint srcX,
+JNIEXPORT void GFX_NATIVE(graphicsContext_copyArea__IIIIIII)(JNIEnv* env, jclass, jint handle, jint srcX,
     jint srcY, jint width, jint height, jint destX, jint destY)
 { graphics(env, [&] { gcOf(handle)->copyArea(srcX, srcY, width, height, destX, destY); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawArc)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawArc)(JNIEnv* env, jclass, jint handle, jint x, jint y,
     jint width, jint height, jint startAngle, jint arcAngle)
 { graphics(env, [&] { gcOf(handle)->drawArc(x, y, width, height, startAngle, arcAngle); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawEllipse)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawEllipse)(JNIEnv* env, jclass, jint handle, jint x, jint y,
     jint width, jint height)
 { graphics(env, [&] { gcOf(handle)->drawEllipse(x, y, width, height); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawFocus)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawFocus)(JNIEnv* env, jclass, jint handle, jint x, jint y,
     jint width, jint height)
 { graphics(env, [&] { gcOf(handle)->drawFocus(x, y, width, height); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawImage__IIIIIIIIII)(JNIEnv* env, jclass, jint handle,
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawImage__IIIIIIIIII)(JNIEnv* env, jclass, jint handle,
     jint image, jint x, jint y, jint width, jint height, jint srcX, jint srcY, jint srcWidth, jint srcHeight)
 {
     graphics(env, [&] {
@@ -154,17 +111,17 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawImage__IIIIIIIIII)(JNIEnv* env, j
     });
 }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawImage__IIII)(JNIEnv* env, jclass, jint handle, jint image, jint x, jint y)
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawImage__IIII)(JNIEnv* env, jclass, jint handle, jint image, jint x, jint y)
 { graphics(env, [&] { gcOf(handle)->drawImage(handles::get<Image>(image), x, y, -1, -1, 0, 0, -1, -1); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawLine)(JNIEnv* env, jclass, jint handle, jint x1, jint y1,
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawLine)(JNIEnv* env, jclass, jint handle, jint x1, jint y1,
     jint x2, jint y2)
 { graphics(env, [&] { gcOf(handle)->drawLine(x1, y1, x2, y2); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawPoint)(JNIEnv* env, jclass, jint handle, jint x, jint y)
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawPoint)(JNIEnv* env, jclass, jint handle, jint x, jint y)
 { graphics(env, [&] { gcOf(handle)->drawPoint(x, y); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawPolygon)(JNIEnv* env, jclass, jint handle, jintArray points)
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawPolygon)(JNIEnv* env, jclass, jint handle, jintArray points)
 {
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
@@ -172,7 +129,7 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawPolygon)(JNIEnv* env, jclass, jin
     });
 }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawPolyline)(JNIEnv* env, jclass, jint handle, jintArray points)
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawPolyline)(JNIEnv* env, jclass, jint handle, jintArray points)
 {
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
@@ -180,7 +137,7 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawPolyline)(JNIEnv* env, jclass, ji
     });
 }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1fillPolygon)(JNIEnv* env, jclass, jint handle, jintArray points)
+JNIEXPORT void GFX_NATIVE(graphicsContext_fillPolygon)(JNIEnv* env, jclass, jint handle, jintArray points)
 {
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
@@ -188,56 +145,55 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1fillPolygon)(JNIEnv* env, jclass, jin
     });
 }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
     jint width, jint height)
 { graphics(env, [&] { gcOf(handle)->drawRect(x, y, width, height); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRoundRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawRoundRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
     jint width, jint height, jint arcWidth, jint arcHeight)
 { graphics(env, [&] { gcOf(handle)->drawRoundRect(x, y, width, height, arcWidth, arcHeight); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3IIIIIIIZI)(JNIEnv* env, jclass, jint handle,
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawRGB__I_3IIIIIIIZI)(JNIEnv* env, jclass, jint handle,
     jintArray rgbData, jint offset, jint scanlength, jint x, jint y, jint width, jint height,
     jboolean processAlpha, jint manipulation)
 {
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
         const jsize length = lengthOf(env, rgbData);
-        PixelArray<jintArray, jint> data(env, rgbData, length);
-        gc->drawRGB(data.data<int>(), length, offset, scanlength, x, y, width, height, processAlpha,
+        const IntElements data(env, rgbData, Critical{});
+        gc->drawRGB(data.dataAs<int>(), length, offset, scanlength, x, y, width, height, processAlpha,
                     manipulation);
     });
 }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3B_3BIIIIIIII)(JNIEnv* env, jclass, jint handle,
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawRGB__I_3B_3BIIIIIIII)(JNIEnv* env, jclass, jint handle,
     jbyteArray rgbData, jbyteArray transparencyMask, jint offset, jint scanlength, jint x, jint y,
     jint width, jint height, jint manipulation, jint format)
 {
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
         const jsize length = lengthOf(env, rgbData);
-        const jsize maskLength = transparencyMask ? env->GetArrayLength(transparencyMask) : 0;
-        PixelArray<jbyteArray, jbyte> data(env, rgbData, length);
-        PixelArray<jbyteArray, jbyte> mask(env, transparencyMask, maskLength);   // may be null: no mask
-        gc->drawRGB(data.data<char>(), mask.data<char>(), length, offset, scanlength, x, y, width, height,
-                    manipulation, format, maskLength);
+        const ByteElements data(env, rgbData, Critical{});
+        const ByteElements mask(env, transparencyMask, Critical{});   // may be null: no mask
+        gc->drawRGB(data.dataAs<char>(), mask.dataAs<char>(), length, offset, scanlength, x, y, width, height,
+                    manipulation, format, mask.size());
     });
 }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawRGB__I_3SIIIIIIZII)(JNIEnv* env, jclass, jint handle,
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawRGB__I_3SIIIIIIZII)(JNIEnv* env, jclass, jint handle,
     jshortArray rgbData, jint offset, jint scanlength, jint x, jint y, jint width, jint height,
     jboolean processAlpha, jint manipulation, jint format)
 {
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
         const jsize length = lengthOf(env, rgbData);
-        PixelArray<jshortArray, jshort> data(env, rgbData, length);
-        gc->drawRGB(data.data<short>(), length, offset, scanlength, x, y, width, height, processAlpha,
+        const ShortElements data(env, rgbData, Critical{});
+        gc->drawRGB(data.dataAs<short>(), length, offset, scanlength, x, y, width, height, processAlpha,
                     manipulation, format);
     });
 }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1drawString)(JNIEnv* env, jclass, jint handle, jstring text,
+JNIEXPORT void GFX_NATIVE(graphicsContext_drawString)(JNIEnv* env, jclass, jint handle, jstring text,
     jint x, jint y, jint width, jint height, jint alignments, jint flags, jboolean isTransparent)
 {
     graphics(env, [&] {
@@ -247,33 +203,33 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1drawString)(JNIEnv* env, jclass, jint
     });
 }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1fillArc)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+JNIEXPORT void GFX_NATIVE(graphicsContext_fillArc)(JNIEnv* env, jclass, jint handle, jint x, jint y,
     jint width, jint height, jint startAngle, jint arcAngle)
 { graphics(env, [&] { gcOf(handle)->fillArc(x, y, width, height, startAngle, arcAngle); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1fillEllipse)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+JNIEXPORT void GFX_NATIVE(graphicsContext_fillEllipse)(JNIEnv* env, jclass, jint handle, jint x, jint y,
     jint width, jint height)
 { graphics(env, [&] { gcOf(handle)->fillEllipse(x, y, width, height); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1fillGradientRect)(JNIEnv* env, jclass, jint handle, jint x,
+JNIEXPORT void GFX_NATIVE(graphicsContext_fillGradientRect)(JNIEnv* env, jclass, jint handle, jint x,
     jint y, jint width, jint height, jboolean vertical, jboolean swapColors)
 { graphics(env, [&] { gcOf(handle)->fillGradientRect(x, y, width, height, vertical, swapColors); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1fillRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+JNIEXPORT void GFX_NATIVE(graphicsContext_fillRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
     jint width, jint height)
 { graphics(env, [&] { gcOf(handle)->fillRect(x, y, width, height); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1fillRoundRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+JNIEXPORT void GFX_NATIVE(graphicsContext_fillRoundRect)(JNIEnv* env, jclass, jint handle, jint x, jint y,
     jint width, jint height, jint arcWidth, jint arcHeight)
 { graphics(env, [&] { gcOf(handle)->fillRoundRect(x, y, width, height, arcWidth, arcHeight); }); }
 
 // ---- graphics context: text ----
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1getCharacterWidth)(JNIEnv* env, jclass, jint handle, jchar ch,
+JNIEXPORT jint GFX_NATIVE(graphicsContext_getCharacterWidth)(JNIEnv* env, jclass, jint handle, jchar ch,
     jboolean isAdvanced)
 { return graphics(env, [&] { return gcOf(handle)->getCharacterWidth(ch, isAdvanced); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1getFontMetricsData)(JNIEnv* env, jclass, jint handle,
+JNIEXPORT void GFX_NATIVE(graphicsContext_getFontMetricsData)(JNIEnv* env, jclass, jint handle,
     jintArray data, jint fontHandle)
 {
     graphics(env, [&] {
@@ -283,7 +239,7 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1getFontMetricsData)(JNIEnv* env, jcla
     });
 }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1getTextBoundingBox)(JNIEnv* env, jclass, jint handle,
+JNIEXPORT void GFX_NATIVE(graphicsContext_getTextBoundingBox)(JNIEnv* env, jclass, jint handle,
     jintArray rect, jstring text, jint alignments, jint flags, jint rectX, jint rectY, jint rectWidth,
     jint rectHeight)
 {
@@ -299,7 +255,7 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1getTextBoundingBox)(JNIEnv* env, jcla
 
 // ---- graphics context: state ----
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1getClip)(JNIEnv* env, jclass, jint handle, jintArray rect)
+JNIEXPORT void GFX_NATIVE(graphicsContext_getClip)(JNIEnv* env, jclass, jint handle, jintArray rect)
 {
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
@@ -307,80 +263,80 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_1getClip)(JNIEnv* env, jclass, jint ha
     });
 }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1setClip)(JNIEnv* env, jclass, jint handle, jint x, jint y,
+JNIEXPORT void GFX_NATIVE(graphicsContext_setClip)(JNIEnv* env, jclass, jint handle, jint x, jint y,
     jint width, jint height, jboolean intersects)
 { graphics(env, [&] { gcOf(handle)->setClip(x, y, width, height, intersects); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1cancelClipping)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void GFX_NATIVE(graphicsContext_cancelClipping)(JNIEnv* env, jclass, jint handle)
 { graphics(env, [&] { gcOf(handle)->cancelClipping(); }); }
 
-JNIEXPORT jboolean GFX_NATIVE(graphicsContext_1hasClipping)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jboolean GFX_NATIVE(graphicsContext_hasClipping)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return jboolean(gcOf(handle)->hasClipping()); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1setFont)(JNIEnv* env, jclass, jint handle, jint fontHandle)
+JNIEXPORT void GFX_NATIVE(graphicsContext_setFont)(JNIEnv* env, jclass, jint handle, jint fontHandle)
 { graphics(env, [&] { gcOf(handle)->setFont(fontHandle); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1setForegroundColor)(JNIEnv* env, jclass, jint handle, jint argb,
+JNIEXPORT void GFX_NATIVE(graphicsContext_setForegroundColor)(JNIEnv* env, jclass, jint handle, jint argb,
     jboolean updateAlpha)
 { graphics(env, [&] { gcOf(handle)->setForegroundColor(argb, updateAlpha); }); }
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1getForegroundColor)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_getForegroundColor)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return gcOf(handle)->getForegroundColor(); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1setForegroundAlpha)(JNIEnv* env, jclass, jint handle, jint alpha)
+JNIEXPORT void GFX_NATIVE(graphicsContext_setForegroundAlpha)(JNIEnv* env, jclass, jint handle, jint alpha)
 { graphics(env, [&] { gcOf(handle)->setForegroundAlpha(alpha); }); }
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1getForegroundAlpha)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_getForegroundAlpha)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return gcOf(handle)->getForegroundAlpha(); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1setBackgroundColor)(JNIEnv* env, jclass, jint handle, jint argb,
+JNIEXPORT void GFX_NATIVE(graphicsContext_setBackgroundColor)(JNIEnv* env, jclass, jint handle, jint argb,
     jboolean updateAlpha)
 { graphics(env, [&] { gcOf(handle)->setBackgroundColor(argb, updateAlpha); }); }
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1getBackgroundColor)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_getBackgroundColor)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return gcOf(handle)->getBackgroundColor(); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1setBackgroundAlpha)(JNIEnv* env, jclass, jint handle, jint alpha)
+JNIEXPORT void GFX_NATIVE(graphicsContext_setBackgroundAlpha)(JNIEnv* env, jclass, jint handle, jint alpha)
 { graphics(env, [&] { gcOf(handle)->setBackgroundAlpha(alpha); }); }
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1getBackgroundAlpha)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_getBackgroundAlpha)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return gcOf(handle)->getBackgroundAlpha(); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1setBlendingMode)(JNIEnv* env, jclass, jint handle, jint mode)
+JNIEXPORT void GFX_NATIVE(graphicsContext_setBlendingMode)(JNIEnv* env, jclass, jint handle, jint mode)
 { graphics(env, [&] { gcOf(handle)->setBlendingMode(TBlendingMode(mode)); }); }
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1getBlendingMode)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_getBlendingMode)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return gcOf(handle)->getBlendingMode(); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1setStrokeStyle)(JNIEnv* env, jclass, jint handle, jint style)
+JNIEXPORT void GFX_NATIVE(graphicsContext_setStrokeStyle)(JNIEnv* env, jclass, jint handle, jint style)
 { graphics(env, [&] { gcOf(handle)->setStrokeStyle(TStrokeStyle(style)); }); }
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1getStrokeStyle)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_getStrokeStyle)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return gcOf(handle)->getStrokeStyle(); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1setStrokeWidth)(JNIEnv* env, jclass, jint handle, jint width)
+JNIEXPORT void GFX_NATIVE(graphicsContext_setStrokeWidth)(JNIEnv* env, jclass, jint handle, jint width)
 { graphics(env, [&] { gcOf(handle)->setStrokeWidth(width); }); }
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1getStrokeWidth)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_getStrokeWidth)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return gcOf(handle)->getStrokeWidth(); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1translate)(JNIEnv* env, jclass, jint handle, jint x, jint y)
+JNIEXPORT void GFX_NATIVE(graphicsContext_translate)(JNIEnv* env, jclass, jint handle, jint x, jint y)
 { graphics(env, [&] { gcOf(handle)->translate(x, y); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1scale)(JNIEnv* env, jclass, jint handle, jint x, jint y)
+JNIEXPORT void GFX_NATIVE(graphicsContext_scale)(JNIEnv* env, jclass, jint handle, jint x, jint y)
 { graphics(env, [&] { gcOf(handle)->scale(x, y); }); }
 
-JNIEXPORT void GFX_NATIVE(graphicsContext_1resetTransform)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void GFX_NATIVE(graphicsContext_resetTransform)(JNIEnv* env, jclass, jint handle)
 { graphics(env, [&] { gcOf(handle)->resetTransform(); }); }
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1getTranslateX)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_getTranslateX)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return gcOf(handle)->getTranslateX(); }); }
 
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1getTranslateY)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_getTranslateY)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return gcOf(handle)->getTranslateY(); }); }
 
 // Writes the bound image as a BMP file at the path Java gives: that is what the method is for.
-JNIEXPORT jint GFX_NATIVE(graphicsContext_1saveSurfaceasImage)(JNIEnv* env, jclass, jint handle, jstring path)
+JNIEXPORT jint GFX_NATIVE(graphicsContext_saveSurfaceasImage)(JNIEnv* env, jclass, jint handle, jstring path)
 {
     return graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
@@ -392,13 +348,13 @@ JNIEXPORT jint GFX_NATIVE(graphicsContext_1saveSurfaceasImage)(JNIEnv* env, jcla
 
 // ---- font utilities ----
 
-JNIEXPORT jint GFX_NATIVE(fontUtils_1getAscent)(JNIEnv* env, jclass, jint fontHandle)
+JNIEXPORT jint GFX_NATIVE(fontUtils_getAscent)(JNIEnv* env, jclass, jint fontHandle)
 { return graphics(env, [&] { return QFontMetrics(*fontOf(fontHandle)).ascent(); }); }
 
-JNIEXPORT jint GFX_NATIVE(fontUtils_1getDescent)(JNIEnv* env, jclass, jint fontHandle)
+JNIEXPORT jint GFX_NATIVE(fontUtils_getDescent)(JNIEnv* env, jclass, jint fontHandle)
 { return graphics(env, [&] { return QFontMetrics(*fontOf(fontHandle)).descent(); }); }
 
-JNIEXPORT jint GFX_NATIVE(fontUtils_1getStringWidth)(JNIEnv* env, jclass, jint fontHandle, jstring text)
+JNIEXPORT jint GFX_NATIVE(fontUtils_getStringWidth)(JNIEnv* env, jclass, jint fontHandle, jstring text)
 {
     return graphics(env, [&] {
         const QFontMetrics metrics(*fontOf(fontHandle));
@@ -406,7 +362,7 @@ JNIEXPORT jint GFX_NATIVE(fontUtils_1getStringWidth)(JNIEnv* env, jclass, jint f
     });
 }
 
-JNIEXPORT void GFX_NATIVE(fontUtils_1getBoundingRect)(JNIEnv* env, jclass, jint fontHandle, jintArray rect,
+JNIEXPORT void GFX_NATIVE(fontUtils_getBoundingRect)(JNIEnv* env, jclass, jint fontHandle, jintArray rect,
     jstring text)
 {
     graphics(env, [&] {
@@ -423,10 +379,10 @@ JNIEXPORT void GFX_NATIVE(fontUtils_1getBoundingRect)(JNIEnv* env, jclass, jint 
 
 // ---- window surface ----
 
-JNIEXPORT jint GFX_NATIVE(windowsurface_1getType)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(windowsurface_getType)(JNIEnv* env, jclass, jint handle)
 { return graphics(env, [&] { return handles::get<WindowSurface>(handle)->getType(); }); }
 
-JNIEXPORT void GFX_NATIVE(windowsurface_1dispose)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void GFX_NATIVE(windowsurface_dispose)(JNIEnv* env, jclass, jint handle)
 { graphicsRelease(env, [&] { handles::take<WindowSurface>(handle)->dispose(); }); }
 
 } // extern "C"

@@ -3,13 +3,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <memory>
 
 #include "graphics/graphicscontext.h"
 #include "graphics/surfaceimpl.h"
 #include "graphics/targetobserver.h"
 
-class QPainter;
-class QPen;
 class QPaintDevice;
 class QPixmap;
 
@@ -118,8 +119,8 @@ private:
                     quint32 forcedBits);
 
     SurfaceImpl surface;
-    QPainter* painter;
-    QPen* pen;
+    std::unique_ptr<QPainter> painter;   // with a bound target only
+    std::unique_ptr<QPen> pen;
     QColor background;
     QColor foreground;
     TargetObserver observer;

@@ -12,7 +12,7 @@
 #include "graphics/imageloader.h"
 #include "graphics/imageloaderimpl.h"
 #include "graphics/pixmap.h"
-#include "runtime/frame.h"
+#include "graphics/gfxframe.h"
 
 using namespace Java::Arvel;
 using namespace Java::GFX;
@@ -84,18 +84,18 @@ extern "C" {
 
 // ---- images ----
 
-JNIEXPORT jint GFX_NATIVE(image_1create__III)(JNIEnv* env, jclass, jint width, jint height, jint fillColor)
+JNIEXPORT jint GFX_NATIVE(image_create__III)(JNIEnv* env, jclass, jint width, jint height, jint fillColor)
 {
     return graphics(env, [&] { return adopted(GraphicsFactory::createImage(width, height, fillColor)); });
 }
 
-JNIEXPORT jint GFX_NATIVE(image_1create__IIIII)(JNIEnv* env, jclass, jint source, jint x, jint y, jint width,
+JNIEXPORT jint GFX_NATIVE(image_create__IIIII)(JNIEnv* env, jclass, jint source, jint x, jint y, jint width,
                                                 jint height)
 {
     return graphics(env, [&] { return adopted(GraphicsFactory::createImage(imageOf(source), x, y, width, height)); });
 }
 
-JNIEXPORT jint GFX_NATIVE(image_1create___3IIIZ)(JNIEnv* env, jclass, jintArray argb, jint width, jint height,
+JNIEXPORT jint GFX_NATIVE(image_create___3IIIZ)(JNIEnv* env, jclass, jintArray argb, jint width, jint height,
                                                  jboolean hasAlpha)
 {
     return graphics(env, [&]() -> jint {
@@ -111,12 +111,12 @@ JNIEXPORT jint GFX_NATIVE(image_1create___3IIIZ)(JNIEnv* env, jclass, jintArray 
     });
 }
 
-JNIEXPORT jint GFX_NATIVE(image_1create__Lorg_vantor_nuv_graphics_ImageData_2)(JNIEnv* env, jclass, jobject imageData)
+JNIEXPORT jint GFX_NATIVE(image_create__Lorg_vantor_nuv_graphics_ImageData_2)(JNIEnv* env, jclass, jobject imageData)
 {
     return graphics(env, [&] { return adopted(JniUtils::CreateImage(env, imageData)); });
 }
 
-JNIEXPORT void GFX_NATIVE(image_1dispose)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void GFX_NATIVE(image_dispose)(JNIEnv* env, jclass, jint handle)
 {
     graphicsRelease(env, [&] {
         // A context still painting on the image would go on writing into freed pixels.
@@ -128,32 +128,32 @@ JNIEXPORT void GFX_NATIVE(image_1dispose)(JNIEnv* env, jclass, jint handle)
     });
 }
 
-JNIEXPORT jint GFX_NATIVE(image_1getWidth)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(image_getWidth)(JNIEnv* env, jclass, jint handle)
 {
     return graphics(env, [&] { return imageOf(handle)->getWidth(); });
 }
 
-JNIEXPORT jint GFX_NATIVE(image_1getHeight)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(image_getHeight)(JNIEnv* env, jclass, jint handle)
 {
     return graphics(env, [&] { return imageOf(handle)->getHeight(); });
 }
 
-JNIEXPORT jint GFX_NATIVE(image_1getFormat)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(image_getFormat)(JNIEnv* env, jclass, jint handle)
 {
     return graphics(env, [&] { return jint(imageOf(handle)->getFormat()); });
 }
 
-JNIEXPORT jint GFX_NATIVE(image_1getPixmapHandle)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(image_getPixmapHandle)(JNIEnv* env, jclass, jint handle)
 {
     return graphics(env, [&] { return handles::of(imageOf(handle)->getPixmap()); });
 }
 
-JNIEXPORT void GFX_NATIVE(image_1transform)(JNIEnv* env, jclass, jint handle, jint transform)
+JNIEXPORT void GFX_NATIVE(image_transform)(JNIEnv* env, jclass, jint handle, jint transform)
 {
     graphics(env, [&] { imageOf(handle)->transform(TTransform(transform)); });
 }
 
-JNIEXPORT jobject GFX_NATIVE(image_1getImageData)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jobject GFX_NATIVE(image_getImageData)(JNIEnv* env, jclass, jint handle)
 {
     return graphics(env, [&] {
         std::unique_ptr<ImageDataWrapper> data(GraphicsFactory::createImageData(imageOf(handle)));
@@ -161,7 +161,7 @@ JNIEXPORT jobject GFX_NATIVE(image_1getImageData)(JNIEnv* env, jclass, jint hand
     });
 }
 
-JNIEXPORT void GFX_NATIVE(image_1getRGB__I_3IIIIIII)(JNIEnv* env, jclass, jint handle, jintArray argb, jint offset,
+JNIEXPORT void GFX_NATIVE(image_getRGB__I_3IIIIIII)(JNIEnv* env, jclass, jint handle, jintArray argb, jint offset,
                                                      jint scanlength, jint x, jint y, jint width, jint height)
 {
     graphics(env, [&] {
@@ -172,7 +172,7 @@ JNIEXPORT void GFX_NATIVE(image_1getRGB__I_3IIIIIII)(JNIEnv* env, jclass, jint h
     });
 }
 
-JNIEXPORT void GFX_NATIVE(image_1getRGB__I_3B_3BIIIIIII)(JNIEnv* env, jclass, jint handle, jbyteArray data,
+JNIEXPORT void GFX_NATIVE(image_getRGB__I_3B_3BIIIIIII)(JNIEnv* env, jclass, jint handle, jbyteArray data,
                                                          jbyteArray mask, jint offset, jint scanlength, jint x,
                                                          jint y, jint width, jint height, jint format)
 {
@@ -189,7 +189,7 @@ JNIEXPORT void GFX_NATIVE(image_1getRGB__I_3B_3BIIIIIII)(JNIEnv* env, jclass, ji
     });
 }
 
-JNIEXPORT void GFX_NATIVE(image_1getRGB__I_3SIIIIIII)(JNIEnv* env, jclass, jint handle, jshortArray data,
+JNIEXPORT void GFX_NATIVE(image_getRGB__I_3SIIIIIII)(JNIEnv* env, jclass, jint handle, jshortArray data,
                                                       jint offset, jint scanlength, jint x, jint y, jint width,
                                                       jint height, jint format)
 {
@@ -203,17 +203,17 @@ JNIEXPORT void GFX_NATIVE(image_1getRGB__I_3SIIIIIII)(JNIEnv* env, jclass, jint 
 
 // ---- image loader ----
 
-JNIEXPORT jint GFX_NATIVE(imageLoader_1init)(JNIEnv* env, jclass)
+JNIEXPORT jint GFX_NATIVE(imageLoader_init)(JNIEnv* env, jclass)
 {
     return graphics(env, [&] { return adopted(GraphicsFactory::createImageLoader()); });
 }
 
-JNIEXPORT void GFX_NATIVE(imageLoader_1beginStream)(JNIEnv* env, jclass, jint handle, jint bufferSize)
+JNIEXPORT void GFX_NATIVE(imageLoader_beginStream)(JNIEnv* env, jclass, jint handle, jint bufferSize)
 {
     graphics(env, [&] { handles::get<ImageLoader>(handle)->beginStream(bufferSize); });
 }
 
-JNIEXPORT void GFX_NATIVE(imageLoader_1append)(JNIEnv* env, jclass, jint handle, jint length, jint offset,
+JNIEXPORT void GFX_NATIVE(imageLoader_append)(JNIEnv* env, jclass, jint handle, jint length, jint offset,
                                                jbyteArray data)
 {
     graphics(env, [&] {
@@ -228,24 +228,24 @@ JNIEXPORT void GFX_NATIVE(imageLoader_1append)(JNIEnv* env, jclass, jint handle,
     });
 }
 
-JNIEXPORT jint GFX_NATIVE(imageLoader_1endStream)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT jint GFX_NATIVE(imageLoader_endStream)(JNIEnv* env, jclass, jint handle)
 {
     return graphics(env, [&] { return adopted(handles::get<ImageLoader>(handle)->endStream()); });
 }
 
-JNIEXPORT void GFX_NATIVE(imageLoader_1dispose)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void GFX_NATIVE(imageLoader_dispose)(JNIEnv* env, jclass, jint handle)
 {
     graphicsRelease(env, [&] { handles::take<ImageLoader>(handle)->dispose(); });
 }
 
 // ---- command buffer ----
 
-JNIEXPORT jint GFX_NATIVE(buffer_1init)(JNIEnv* env, jclass)
+JNIEXPORT jint GFX_NATIVE(buffer_init)(JNIEnv* env, jclass)
 {
     return graphics(env, [&] { return adopted(GraphicsFactory::createBuffer()); });
 }
 
-JNIEXPORT void GFX_NATIVE(buffer_1dispose)(JNIEnv* env, jclass, jint handle)
+JNIEXPORT void GFX_NATIVE(buffer_dispose)(JNIEnv* env, jclass, jint handle)
 {
     graphicsRelease(env, [&] {
         if (QPaintDevice* picture = handles::get<Buffer>(handle)->getBindable(); picture && picture->paintingActive())
@@ -254,7 +254,7 @@ JNIEXPORT void GFX_NATIVE(buffer_1dispose)(JNIEnv* env, jclass, jint handle)
     });
 }
 
-JNIEXPORT void GFX_NATIVE(buffer_1getInvalidRect)(JNIEnv* env, jclass, jint handle, jintArray rect)
+JNIEXPORT void GFX_NATIVE(buffer_getInvalidRect)(JNIEnv* env, jclass, jint handle, jintArray rect)
 {
     graphics(env, [&] {
         Buffer* buffer = handles::get<Buffer>(handle);

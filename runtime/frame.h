@@ -4,7 +4,8 @@
 // The one shape of every native method: the body runs inside the frame, which turns every
 // native failure into a pending Java exception and returns the method's failure value.
 // Nothing thrown in a body ever reaches the JVM. Before the body, the frame refuses a caller
-// that is not the UI thread of a live application (runtime/uithread.h).
+// that is not the UI thread of a live application (runtime/uithread.h). The graphics natives
+// have their own reporting on top of it (graphics/gfxframe.h).
 
 #include <jni.h>
 #include <new>
@@ -15,10 +16,13 @@
 #include "runtime/handles.h"
 #include "runtime/jniutils.h"
 #include "runtime/uithread.h"
-#include "graphics/gfxexception.h"
 
-#define OS_NATIVE(name) JNICALL Java_org_vantor_nuv_internal_qt_OS_##name
-#define GFX_NATIVE(name) JNICALL Java_org_vantor_nuv_internal_qt_graphics_OS_##name
+#include "jninames.h"
+
+// A toolkit native by its Java name, OS_NATIVE(QTableWidget_setItem) (an overload with javac's
+// signature suffix): the name pasted here is a macro of jninames.h, generated from javac's
+// headers, which gives the JNI name; a name that Java does not declare does not compile.
+#define OS_NATIVE(name) JNICALL ARVEL_JNI_OS_##name
 
 namespace Java { namespace Arvel {
 
@@ -64,33 +68,6 @@ template<class F> bool toolkitGuard(JNIEnv* env, int singleCode, Callers callers
         throwToolkitError(env, singleCode ? singleCode : 2);
     } catch (...) {
         throwToolkitError(env, singleCode ? singleCode : 1);
-    }
-    return false;
-}
-
-// Runs a graphics body: a GfxException by its code and message; a bad handle is an
-// IllegalArgumentException, a failed allocation an OutOfMemoryError, anything else an
-// IllegalStateException.
-template<class F> bool graphicsGuard(JNIEnv* env, Callers callers, F&& body) noexcept
-{
-    if (__builtin_expect(!uithread::admits(env), 0) && !detail::admitsAnyway(callers)) {
-        uithread::refuseGraphicsCall(env);
-        return false;
-    }
-    Deliveries::Frame frame;   // after the thread check: it is the UI thread's
-    try {
-        body();
-        return true;
-    } catch (const JavaExceptionPending&) {
-    } catch (Java::GFX::GfxException& e) {
-        Java::GFX::GfxException copy(e);
-        JniUtils::Throw(env, copy);
-    } catch (const HandleError&) {
-        reportGraphicsFailure(env, 3, "Invalid handle");
-    } catch (const std::bad_alloc&) {
-        reportGraphicsFailure(env, 1, "Out of memory");
-    } catch (...) {
-        reportGraphicsFailure(env, 5, "Native failure");
     }
     return false;
 }
@@ -146,23 +123,11 @@ template<class F> void toolkitRelease(JNIEnv* env, F&& body) noexcept
 {
     toolkitGuard(env, 0, Callers::UiThreadOrAfterApplication, body);
 }
-template<class F> void graphicsRelease(JNIEnv* env, F&& body) noexcept
-{
-    graphicsGuard(env, Callers::UiThreadOrAfterApplication, body);
-}
 
 // A native that any thread may call: its body must be safe on every thread.
 template<class F> void toolkitFromAnyThread(JNIEnv* env, F&& body) noexcept
 {
     toolkitGuard(env, 0, Callers::AnyThread, body);
-}
-
-// graphics(env, body): the graphics frame; the failure value is 0, false, null or nothing.
-template<class F> auto graphics(JNIEnv* env, F&& body) noexcept
-{
-    auto guard = [env](auto&& b) { return graphicsGuard(env, Callers::UiThread, b); };
-    if constexpr (std::is_void_v<decltype(body())>) detail::framed(guard, body, 0);
-    else return detail::framed(guard, body, detail::ResultOf<F>{});
 }
 
 }} // namespace Java::Arvel

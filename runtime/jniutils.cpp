@@ -7,7 +7,6 @@
 #include <QSize>
 #include <new>
 
-#include "graphics/gfxexception.h"
 #include "runtime/deliveries.h"
 #include "runtime/execstack.h"
 #include "runtime/nuvapplication.h"
@@ -23,39 +22,25 @@ enum { Rectangle, Point, NUV, String };
 enum { EventProcess, RectangleInit, PointInit, Error };
 }
 
-JniUtils::JniUtils(JNIEnv* env, jobject display) : QObject(nullptr), env(env), display(display)
+// The display and the classes are global references of their own; should a step fail, the
+// members made so far let go of theirs.
+JniUtils::JniUtils(JNIEnv* env, jobject display) : QObject(nullptr), env(env), display(env, display)
 {
-    auto dropClasses = [this, env] {
-        for (jclass& c : javaClasses) {
-            if (c) env->DeleteGlobalRef(c);
-            c = nullptr;
-        }
-    };
     for (int i = 0; i < 4; ++i) {
-        jclass local = env->FindClass(classNames[i]);
-        if (!local) { dropClasses(); throw std::bad_alloc(); }
-        javaClasses[i] = static_cast<jclass>(env->NewGlobalRef(local));
-        env->DeleteLocalRef(local);
-        if (!javaClasses[i]) { dropClasses(); throw std::bad_alloc(); }
+        const LocalRef local(env, env->FindClass(classNames[i]));
+        if (!local.get()) throw std::bad_alloc();
+        javaClasses[i] = GlobalRef<jclass>(env, static_cast<jclass>(local.get()));
     }
     javaMethods[EventProcess] = FindJavaMethodID(env, display, "eventProcess", "(IIIIIIIILjava/lang/String;)Z");
-    if (javaMethods[EventProcess]) javaMethods[RectangleInit] = env->GetMethodID(javaClasses[Rectangle], "<init>", "(IIII)V");
-    if (javaMethods[RectangleInit]) javaMethods[PointInit] = env->GetMethodID(javaClasses[Point], "<init>", "(II)V");
-    if (javaMethods[PointInit]) javaMethods[Error] = env->GetStaticMethodID(javaClasses[NUV], "error", "(I)V");
-    if (!javaMethods[Error]) { dropClasses(); throw std::bad_alloc(); }
-    try {
-        execStack = new QVector<ExecExceptionHandler*>();
-    } catch (...) {
-        dropClasses();   // no destructor runs for a failed construction
-        throw;
-    }
+    if (javaMethods[EventProcess]) javaMethods[RectangleInit] = env->GetMethodID(javaClasses[Rectangle].get(), "<init>", "(IIII)V");
+    if (javaMethods[RectangleInit]) javaMethods[PointInit] = env->GetMethodID(javaClasses[Point].get(), "<init>", "(II)V");
+    if (javaMethods[PointInit]) javaMethods[Error] = env->GetStaticMethodID(javaClasses[NUV].get(), "error", "(I)V");
+    if (!javaMethods[Error]) throw std::bad_alloc();
+    execStack = new QVector<ExecExceptionHandler*>();
 }
 
 JniUtils::~JniUtils()
 {
-    for (jclass c : javaClasses)
-        if (c) env->DeleteGlobalRef(c);
-    if (display) env->DeleteGlobalRef(display);
     qDeleteAll(*execStack);
     delete execStack;
 }
@@ -116,13 +101,14 @@ QStringList JniUtils::JavaStringArrayToQStringList(JNIEnv* env, jobjectArray arr
 jobjectArray JniUtils::NewJavaStringArray(JNIEnv* env, const QStringList& list)
 {
     throwIfPending(env);
-    jobjectArray array = env->NewObjectArray(list.size(), javaClasses[String], nullptr);
+    jobjectArray array = env->NewObjectArray(list.size(), javaClasses[String].get(), nullptr);
     if (!array) throw std::bad_alloc();
+    LocalRef result(env, array);   // dropped if a conversion fails
     for (int i = 0; i < list.size(); ++i) {
         LocalRef element(env, QStringToJavaString(env, list.at(i)));
         env->SetObjectArrayElement(array, i, element.get());
     }
-    return array;
+    return static_cast<jobjectArray>(result.release());
 }
 
 jintArray JniUtils::NewJavaIntArray(JNIEnv* env, const int* data, const int& count)
@@ -157,7 +143,7 @@ jbyteArray JniUtils::NewJavaByteArray(JNIEnv* env, const QByteArray& bytes)
 jobject JniUtils::NewJavaPoint(JNIEnv* env, const QPoint& point)
 {
     throwIfPending(env);
-    jobject result = env->NewObject(javaClasses[Point], javaMethods[PointInit], point.x(), point.y());
+    jobject result = env->NewObject(javaClasses[Point].get(), javaMethods[PointInit], point.x(), point.y());
     if (!result) throw std::bad_alloc();
     return result;
 }
@@ -170,25 +156,12 @@ jobject JniUtils::NewJavaPoint(JNIEnv* env, const QSize& size)
 jobject JniUtils::NewJavaRectangle(JNIEnv* env, const QRect& rect)
 {
     throwIfPending(env);
-    jobject result = env->NewObject(javaClasses[Rectangle], javaMethods[RectangleInit],
+    jobject result = env->NewObject(javaClasses[Rectangle].get(), javaMethods[RectangleInit],
                                     rect.left(), rect.top(), rect.right() - rect.left() + 1,
                                     rect.bottom() - rect.top() + 1);
     if (!result) throw std::bad_alloc();
     return result;
 }
-
-void JniUtils::GetJavaIntArrayRegionToIntArray(JNIEnv* env, jintArray array, int start, int length, int* buffer)
-{ env->GetIntArrayRegion(array, start, length, reinterpret_cast<jint*>(buffer)); }
-void JniUtils::SetJavaIntArrayRegionFromIntArray(JNIEnv* env, jintArray array, int start, int length, int* buffer)
-{ env->SetIntArrayRegion(array, start, length, reinterpret_cast<jint*>(buffer)); }
-void JniUtils::GetJavaByteArrayRegionToCharArray(JNIEnv* env, jbyteArray array, int start, int length, char* buffer)
-{ env->GetByteArrayRegion(array, start, length, reinterpret_cast<jbyte*>(buffer)); }
-void JniUtils::SetJavaByteArrayRegionFromCharArray(JNIEnv* env, jbyteArray array, int start, int length, char* buffer)
-{ env->SetByteArrayRegion(array, start, length, reinterpret_cast<jbyte*>(buffer)); }
-void JniUtils::GetJavaShortArrayRegionToShortArray(JNIEnv* env, jshortArray array, int start, int length, short* buffer)
-{ env->GetShortArrayRegion(array, start, length, reinterpret_cast<jshort*>(buffer)); }
-void JniUtils::SetJavaShortArrayRegionFromShortArray(JNIEnv* env, jshortArray array, int start, int length, short* buffer)
-{ env->SetShortArrayRegion(array, start, length, reinterpret_cast<jshort*>(buffer)); }
 
 jmethodID JniUtils::FindJavaMethodID(JNIEnv* env, jobject object, const char* name, const char* signature)
 {
@@ -202,7 +175,7 @@ jmethodID JniUtils::FindJavaMethodID(JNIEnv* env, jobject object, const char* na
 
 bool JniUtils::isDisplay(jobject object) const
 {
-    return env->IsSameObject(object, display);
+    return env->IsSameObject(object, display.get());
 }
 
 bool JniUtils::eventProcess(jobject receiver, jmethodID method, const int& a, const int& b, const int& c,
@@ -238,7 +211,7 @@ bool JniUtils::eventProcess(const QObject* object, const int& type, const int& v
 bool JniUtils::eventProcess(jint handle, const int& type, const int& v1, const int& v2,
                             const int& v3, const int& v4, const int& v5, jstring text)
 {
-    return eventProcess(display, javaMethods[EventProcess], handle, type, v1, v2, v3, v4, v5, text);
+    return eventProcess(display.get(), javaMethods[EventProcess], handle, type, v1, v2, v3, v4, v5, text);
 }
 
 bool JniUtils::eventProcess(jint handle, const int& type, const int& v1, const int& v2,
@@ -254,30 +227,7 @@ bool JniUtils::eventProcess(jint handle, const int& type, const int& v1, const i
 void JniUtils::Throw(JNIEnv* env, const int& code)
 {
     if (env->ExceptionCheck()) env->ExceptionClear();
-    env->CallStaticVoidMethod(javaClasses[NUV], javaMethods[Error], code);
-}
-
-const char* JniUtils::resolveException(int code)
-{
-    switch (code) {
-    case 0: return nullptr;
-    case 1: return "java/lang/OutOfMemoryError";
-    case 2: return "java/io/IOException";
-    case 5: return "java/lang/IllegalStateException";
-    case 6: return "java/lang/ArrayIndexOutOfBoundsException";
-    default: return "java/lang/IllegalArgumentException";
-    }
-}
-
-void JniUtils::Throw(JNIEnv* env, Java::GFX::GfxException& e)
-{
-    const char* name = resolveException(e.code);
-    if (!name) return;
-    if (env->ExceptionCheck()) env->ExceptionClear();
-    jclass cls = env->FindClass(name);
-    if (!cls) return; // the lookup's own error stays pending
-    env->ThrowNew(cls, e.message.constData());
-    env->DeleteLocalRef(cls);
+    env->CallStaticVoidMethod(javaClasses[NUV].get(), javaMethods[Error], code);
 }
 
 JniUtils* jniUtils()
@@ -301,12 +251,6 @@ void throwToolkitError(JNIEnv* env, int code)
     jmethodID error = env->GetStaticMethodID(cls, "error", "(I)V");
     if (error) env->CallStaticVoidMethod(cls, error, code);
     env->DeleteLocalRef(cls);
-}
-
-void reportGraphicsFailure(JNIEnv* env, int code, const char* message)
-{
-    Java::GFX::GfxException e(code, message);
-    JniUtils::Throw(env, e);
 }
 
 }} // namespace Java::Arvel

@@ -6,7 +6,6 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "graphics/graphicscontextimpl.h"
 #include "runtime/deliveries.h"
 #include "runtime/jniutils.h"
 #include "runtime/nuvfontcache.h"
@@ -22,8 +21,8 @@ NuvApplication::NuvApplication(int& argc, char** argv, JNIEnv* env, jobject disp
     // Widget-based dialogs and in-window menu bars, as the Java side expects on X11.
     setAttribute(Qt::AA_DontUseNativeDialogs);
     setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The font cache first: once JniUtils exists it owns the display's global reference,
-    // which the caller deletes itself when construction fails.
+    // The font cache first: JniUtils takes the display's global reference of its own, and
+    // lets go of it when its construction fails.
     fonts = new NuvFontCache();
     try {
         utils = new JniUtils(env, display);
@@ -103,7 +102,7 @@ bool NuvApplication::notify(QObject* receiver, QEvent* event)
                                 region.handle(), nullptr);
             // A context that Java left bound must end before Qt finishes the paint: the
             // backing store it paints on may be gone by the time anything else ends it.
-            if (alive) Java::GFX::GraphicsContextImpl::releaseContextOn(static_cast<QWidget*>(receiver));
+            if (alive && afterPaintHook) afterPaintHook(static_cast<QWidget*>(receiver));
         } else if (type == QEvent::Resize) {
             const QResizeEvent* resize = static_cast<const QResizeEvent*>(event);
             utils->eventProcess(receiver, QNUVEVENT_WIDGETRESIZED, resize->oldSize().width(),

@@ -64,11 +64,16 @@ public:
     void addTeardownStep(void (*step)());
     bool tearingDown() const { return shuttingDown; }
 
+    // Runs after Java heard of a widget's paint event, before Qt ends the paint: the graphics
+    // layer installs it at load time (a context that Java left bound to the widget ends there).
+    static void setAfterPaint(void (*afterPaint)(QWidget* widget)) { afterPaintHook = afterPaint; }
+
     JniUtils* jniUtils() const { return utils; }
     NuvFontCache* fontCache() const { return fonts; }
 
 private:
     static NuvApplication* current;
+    static inline void (*afterPaintHook)(QWidget*) = nullptr;
     QElapsedTimer startTime;   // monotonic: event times never jump back
     JniUtils* utils = nullptr;
     NuvFontCache* fonts = nullptr;

@@ -4,7 +4,6 @@
 #include <mutex>
 #include <pthread.h>
 
-#include "graphics/gfxexception.h"
 #include "runtime/jniutils.h"
 
 namespace Java { namespace Arvel { namespace uithread {
@@ -24,11 +23,6 @@ QAbstractEventDispatcher* wakeDispatcher = nullptr;
 void refuseToolkitCall(JNIEnv* env)
 {
     throwToolkitError(env, 1);
-}
-
-void refuseGraphicsCall(JNIEnv* env)
-{
-    reportGraphicsFailure(env, 5, noApplication() ? "No application" : "Not the UI thread");
 }
 
 bool onUiThread()

@@ -30,7 +30,6 @@ bool onLastUiThread();
 
 // The refusals, safe on any thread: they touch neither the application nor the handle table.
 void refuseToolkitCall(JNIEnv* env);    // error(1)
-void refuseGraphicsCall(JNIEnv* env);   // IllegalStateException with the reason
 
 // Calls into Java only from the UI thread: its env is the one they use.
 bool onUiThread();

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${ARVEL_BUILD_DIR:-build}
-. tools/jdk.sh
+. tools/find-jdk.sh
 options=("$@")
 [ -n "${ARVEL_JDKS+set}" ] && options+=("-DARVEL_JDKS=$ARVEL_JDKS")
 launcher=()

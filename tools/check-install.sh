@@ -28,7 +28,7 @@ export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
 # it runs as root: the gallery's web view needs Chromium's sandbox turned off
 export QTWEBENGINE_DISABLE_SANDBOX=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-. "$(dirname "$0")/jdk.sh"
+. "$(dirname "$0")/find-jdk.sh"
 (cd "$work" && LD_LIBRARY_PATH=$work LD_PRELOAD=$JAVA_HOME/lib/libjsig.so \
   "$java" "$native_access" -Xcheck:jni -cp "$jar:$work/gallery.jar" org.vantor.nuv.examples.Gallery --once "$work/gallery.png") \
   >"$work/gallery.log" 2>&1 || { cat "$work/gallery.log"; fail "the gallery against the installed packages"; }

@@ -24,6 +24,7 @@ packages=(
   locales   # localedef: the time-editor suite makes a German locale for a child JVM
   openjdk-17-jre openjfx   # the peer benchmark: Swing's X11 toolkit and OpenJFX beside the library
   dpkg-dev file lintian unzip   # Debian packages: cpack's dpkg-shlibdeps and file, their checks
+  universal-ctags   # the ctest tags: every native tagged by its Java name with .ctags.d/
 )
 missing=()
 for p in "${packages[@]}"; do

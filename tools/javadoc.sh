@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-${ARVEL_BUILD_DIR:-build}/javadoc}
-. tools/jdk.sh
+. tools/find-jdk.sh
 undocumented=$(awk '
   FNR == 1 { prev = "" }
   /^ *public / && !/^ *public final class OS/ && prev !~ /\*\/ *$/ && prev !~ /^ *@/ { print FILENAME ":" FNR ": " $0 }

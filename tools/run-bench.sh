@@ -16,7 +16,7 @@ ARVEL_BUILD_DIR=$build ARVEL_BUILD_TYPE=Release tools/build.sh >"$build/run-benc
   || echo "note: $build is not a Release build; its figures are not the library's" >&2
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LANG=C.UTF-8 QT_LOGGING_RULES='qt.qpa.*=false'
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-. tools/jdk.sh
+. tools/find-jdk.sh
 # A heap of fixed size, touched at start, as a long-running UI has it: the pixel benchmarks
 # allocate megabytes per round, and a growing heap would time the kernel's page faults.
 read -r -a jvm_options <<<"${ARVEL_BENCH_JVM_OPTIONS:--Xms2g -Xmx2g -XX:+AlwaysPreTouch}"

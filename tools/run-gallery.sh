@@ -17,7 +17,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # the JDK's signal chaining keeps the JVM's working. Chromium's sandbox does not run as root;
 # the library never turns it off, so the gallery does when it runs as root (see the README).
 [ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-. tools/jdk.sh
+. tools/find-jdk.sh
 export LD_PRELOAD=$JAVA_HOME/lib/libjsig.so${LD_PRELOAD:+:$LD_PRELOAD}
 exec "$java" "$native_access" -Xcheck:jni \
   -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar" \

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${ARVEL_BUILD_DIR:-build}
 tools/build.sh >/dev/null
-. tools/jdk.sh
+. tools/find-jdk.sh
 mkdir -p "$build/xdg-runtime" && chmod 700 "$build/xdg-runtime"
 exec env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$PWD/$build/xdg-runtime" QT_LOGGING_RULES='qt.qpa.*=false' \
   "$java" "$native_access" -Xms64m -Xmx64m -XX:+AlwaysPreTouch -Djava.library.path="$build/testing" -Djava.awt.headless=true \

@@ -226,24 +226,14 @@ int ListModel::indexOf(const QString& text, int start) const
     return -1;
 }
 
-static jobjectArray itemStringsArray(JNIEnv* env, const QList<ListItem*>& items)
-{
-    throwIfPending(env);
-    LocalRef stringClass(env, env->FindClass("java/lang/String"));
-    if (!stringClass.get()) throw std::bad_alloc();
-    jobjectArray array = env->NewObjectArray(items.size(), static_cast<jclass>(stringClass.get()), nullptr);
-    if (!array) throw std::bad_alloc();
-    LocalRef result(env, array);   // dropped if a conversion fails
-    for (int row = 0; row < items.size(); ++row) {
-        LocalRef element(env, JniUtils::QStringToJavaString(env, items.at(row)->text()));
-        env->SetObjectArrayElement(array, row, element.get());
-    }
-    return static_cast<jobjectArray>(result.release());
-}
-
 jobjectArray ListModel::itemStrings(JNIEnv* env) const
 {
-    return itemStringsArray(env, items);
+    JniUtils* utils = jniUtils();
+    if (!utils) throw HandleError();   // a model outlives no application in use
+    QStringList texts;
+    texts.reserve(items.size());
+    for (const ListItem* item : items) texts.append(item->text());
+    return utils->NewJavaStringArray(env, texts);
 }
 
 void ListModel::setCheckState(const QItemSelection& selection, Qt::CheckState state)

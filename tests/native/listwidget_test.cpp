@@ -76,12 +76,15 @@ TEST_F(ListOfFive, FocusMovesWithoutTouchingTheSelection)
 
 TEST(ListWidgetSteps, AViewWithoutSelectionModelIsLeftAlone)
 {
+    // no view at all: these can only fail by crashing
     doQListWidgetSelect(nullptr, 0, 1, QItemSelectionModel::Select);
     doQListWidgetSetFocusIndex(nullptr, 0);
     QListView bare;   // no model, hence no selection model
     doQListWidgetSelect(&bare, 0, 1, QItemSelectionModel::Select);
     doQListWidgetSetFocusIndex(&bare, 0);
-    SUCCEED();
+    EXPECT_EQ(nullptr, bare.model());
+    EXPECT_EQ(nullptr, bare.selectionModel());
+    EXPECT_FALSE(bare.currentIndex().isValid());
 }
 
 } // namespace

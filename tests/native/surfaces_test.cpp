@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -133,14 +134,21 @@ TEST(TargetObserver, DisconnectingKeepsTheTargetsOtherReceivers)
 
 TEST(GraphicsContext, AnObserverLeftConnectedDiesWithItsContext)
 {
-    auto* target = new QObject;
+    // tells whether anything listens to its destroyed()
+    struct Target : QObject {
+        bool watched() const { return isSignalConnected(QMetaMethod::fromSignal(&QObject::destroyed)); }
+    };
+    auto* target = new Target;
     {
         CountingContext gc;
         TargetObserver observer;
         observer.connectTarget(&gc, target);
-    }   // the observer's destructor disconnects: destroying the target later calls nothing
+        EXPECT_TRUE(target->watched());
+    }
+    // the observer's destructor disconnected: destroying the target calls nothing (a call into
+    // the dead context would be a use after free, which the sanitizer build reports)
+    EXPECT_FALSE(target->watched());
     delete target;
-    SUCCEED();
 }
 
 TEST(GraphicsContext, BindsImagesOneContextAtATime)

@@ -13,7 +13,7 @@
 
 #include "org_vantor_nuv_test_ImageProbe.h"
 #include "graphics/palettedatawrapper.h"
-#include "runtime/frame.h"
+#include "graphics/gfxframe.h"
 
 using namespace Java::Arvel;
 using Java::GFX::PaletteDataWrapper;

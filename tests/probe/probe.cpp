@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "org_vantor_nuv_test_Probe.h"
-#include "runtime/frame.h"
+#include "graphics/gfxframe.h"
 #include "runtime/execstack.h"
 #include "runtime/nuvapplication.h"
 

@@ -28,7 +28,7 @@ public final class OS {
         NativeLibrary.load();
     }
 
-    // ---- application, event loop, timers ----
+    // ---- application, event loop, timers (bindings/application.cpp) ----
     /**
      * Creates the application object (the library's {@code QApplication}) that reports every event
      * and signal to {@code display.eventProcess}; one per process.
@@ -253,7 +253,7 @@ public final class OS {
      */
     public static final native void setSoftkeys();
 
-    // ---- event and signal handlers ----
+    // ---- event and signal handlers (bindings/handlers.cpp) ----
     /**
      * Returns the handle of a new {@code EventCallback} without parent and must end it with {@code
      * EventHandler_destroy}.
@@ -279,7 +279,7 @@ public final class OS {
      */
     public static final native int SignalHandler_new(int object, Object peer, int signalId);
 
-    // ---- QObject ----
+    // ---- QObject (bindings/object.cpp) ----
     /**
      * Returns the handle of {@code parent()}, 0 when none.
      * The object is not Java's to delete; the handle names it while it lives.
@@ -358,7 +358,7 @@ public final class OS {
      */
     public static final native boolean QObject_connect(int sender, String signal, int receiver, String slot, int type);
 
-    // ---- QPaintDevice ----
+    // ---- QPaintDevice (bindings/paintdevice.cpp) ----
     /**
      * Returns {@code width()}.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory),
@@ -390,7 +390,7 @@ public final class OS {
      */
     public static final native int QPaintDevice_physicalDpiY(int device);
 
-    // ---- QWidget ----
+    // ---- QWidget (bindings/widget.cpp) ----
     /**
      * Returns the handle of {@code new QWidget(parent, Qt::WindowFlags(flags))}.
      * The new object belongs to its parent when it has one, otherwise to Java, which deletes it
@@ -860,7 +860,7 @@ public final class OS {
      */
     public static final native int QWidget_actions_size(int widget);
 
-    // ---- fonts, font database, colours, palettes, style, icons, pixmaps ----
+    // ---- fonts, font database, colours, palettes, style, icons, pixmaps (bindings/font.cpp, bindings/color.cpp, bindings/style.cpp, bindings/qpixmap.cpp) ----
     /**
      * Returns {@code NuvFontCache::isCached(font)} on the application's cache.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory),
@@ -1272,7 +1272,7 @@ public final class OS {
      */
     public static final native int QImage_nuv_paintDevice(int handle);
 
-    // ---- menus, actions, shortcuts, synthetic input events ----
+    // ---- menus, actions, shortcuts, synthetic input events (bindings/menu.cpp, bindings/action.cpp, bindings/inputevent.cpp) ----
     /**
      * Returns {@code new QMenu(parent)}; {@code parent} is cast with the widget check (0 or a
      * non-widget gives none).
@@ -1450,7 +1450,7 @@ public final class OS {
      */
     public static final native int QMouseEvent_new(int type, int x, int y, int globalX, int globalY, int button, int buttons, int modifiers);
 
-    // ---- the library's captioned frame, tab widget and task-tip bar ----
+    // ---- the library's captioned frame, tab widget and task-tip bar (bindings/tabwidget.cpp) ----
     /**
      * Returns the handle of a new {@code QCaptionedWidget}.
      * Java owns the new object and deletes it with {@link #QObject_delete}.
@@ -1529,7 +1529,7 @@ public final class OS {
      */
     public static final native int QTabWidget_nuv_stackedWidgetHandle(int tabWidget);
 
-    // ---- item views, selection models, model indexes ----
+    // ---- item views, selection models, model indexes (bindings/itemviews.cpp) ----
     /**
      * Calls {@code setModel(model)}; the model handle is not checked.
      * Failure: {@code error(1)}, also for a bad handle ({@code error(2)} when out of memory).
@@ -1872,7 +1872,7 @@ public final class OS {
      */
     public static final native int QAbstractItemModel_index(int modelHandle, int row, int column, int parentIndexHandle);
 
-    // ---- the library's list model ----
+    // ---- the library's list model (bindings/listmodelnatives.cpp) ----
     /**
      * Casts {@code listViewHandle} to {@code QListView} and returns {@code createDataModel(type,
      * style, view)}.
@@ -1997,7 +1997,7 @@ public final class OS {
      */
     public static final native void ListModel_layoutChanged(int handle);
 
-    // ---- the library's list-box item delegate ----
+    // ---- the library's list-box item delegate (bindings/listmodelnatives.cpp) ----
     /**
      * Casts the parent with the {@code QObject} meta-object cast and makes a new delegate with it
      * as Qt parent; the parent must be the list view, already holding its {@code ListBoxModel}.
@@ -2013,7 +2013,7 @@ public final class OS {
      */
     public static final native void ListBoxItemDelegate_setHeadingFont(int delegateHandle, int fontHandle);
 
-    // ---- list widget ----
+    // ---- list widget (bindings/listwidget.cpp) ----
     /**
      * Returns a new {@code QListWidget} without parent.
      * Java owns the new object and deletes it with {@link #QObject_delete}.
@@ -2153,7 +2153,7 @@ public final class OS {
      */
     public static final native int[] QListWidget_nuv_selectedRows(int handle, int column);
 
-    // ---- table widget ----
+    // ---- table widget (bindings/tablewidget.cpp) ----
     /**
      * Returns a new {@code QTableWidget} without parent, then {@code setWordWrap(false)}.
      * Java owns the new object and deletes it with {@link #QObject_delete}.
@@ -2440,7 +2440,7 @@ public final class OS {
      */
     public static final native void QTableWidgetItem_nuv_setFont(int itemHandle, int fontHandle);
 
-    // ---- tree widget ----
+    // ---- tree widget (bindings/treewidget.cpp) ----
     /**
      * Returns a new {@code QTreeWidget} without parent.
      * Java owns the new object and deletes it with {@link #QObject_delete}.
@@ -2655,7 +2655,7 @@ public final class OS {
      */
     public static final native int QTreeWidgetItem_nuv_isSameParent(int itemHandle, int otherHandle);
 
-    // ---- text input: line and text editors, validators, input contexts ----
+    // ---- text input: line and text editors, validators, input contexts (bindings/lineedit.cpp, bindings/textedit.cpp, bindings/validator.cpp, bindings/inputcontext.cpp) ----
     /**
      * Returns {@code new QLineEdit} without parent; returns its handle.
      * Java owns the new object and deletes it with {@link #QObject_delete}.
@@ -2999,7 +2999,7 @@ public final class OS {
      */
     public static final native int QInputContextFactory_create(String key, int parent);
 
-    // ---- buttons, sliders, progress bars, labels, combo boxes ----
+    // ---- buttons, sliders, progress bars, labels, combo boxes (bindings/button.cpp, bindings/slider.cpp, bindings/progressbar.cpp, bindings/label.cpp, bindings/combobox.cpp) ----
     /**
      * Returns {@code new QPushButton} without parent.
      * Java owns the new object and deletes it with {@link #QObject_delete}.
@@ -3423,7 +3423,7 @@ public final class OS {
      */
     public static final native int QComboBox_nuv_getItemHeight(int handle);
 
-    // ---- the library's time editors ----
+    // ---- the library's time editors (bindings/datetimeedit.cpp) ----
     /**
      * Returns the handle of a new {@code QDateTimeEdit} without parent, its {@code Qt::TimeSpec} set
      * to {@code Qt::UTC}.
@@ -3545,7 +3545,7 @@ public final class OS {
      */
     public static final native void QOffsetTimeEdit_setMaximum(int edit, int seconds);
 
-    // ---- layouts and containers ----
+    // ---- layouts and containers (bindings/layout.cpp, bindings/qframe.cpp, bindings/mainwindow.cpp, bindings/scrollarea.cpp, bindings/desktopwidget.cpp) ----
     /**
      * Returns the handle of a new {@code QVBoxLayout} with the given parent widget (none for 0);
      * with a parent the layout is installed on it.
@@ -3733,7 +3733,7 @@ public final class OS {
      */
     public static final native org.vantor.nuv.graphics.Rectangle QDesktopWidget_availableGeometry(int desktop, int screen);
 
-    // ---- dialogs ----
+    // ---- dialogs (bindings/dialogs.cpp, bindings/progressdialog.cpp) ----
     /**
      * Runs a modal message box with the given icon, title, text and standard buttons; returns the
      * standard button that closed it.
@@ -3892,7 +3892,7 @@ public final class OS {
      */
     public static final native String QDialogButtonBox_tr(String text);
 
-    // ---- desktop services: clipboard, URLs, tray icon, web view, locale, translations ----
+    // ---- desktop services: clipboard, URLs, tray icon, web view, locale, translations (bindings/clipboard.cpp, bindings/systemtray.cpp, bindings/webview.cpp, bindings/locale.cpp) ----
     // The web view natives run on QtWebEngine (or QtWebKit, a build choice on Qt 5), loaded by
     // the first QWebView_new. The engine replaces a JVM signal handler (QtWebEngine SIGPIPE,
     // QtWebKit SIGUSR2): a JVM that makes web views needs the JDK's libjsig.so preloaded (see

@@ -610,9 +610,13 @@ class GraphicsContextTest extends WithApplication {
         int second = OS.graphicsContext_init(0);
         try {
             OS.graphicsContext_bindTarget(gc, other, IMAGE);
-            OS.graphicsContext_bindTarget(second, image, IMAGE);   // the first image was let go
+            OS.graphicsContext_drawPoint(gc, 1, 1);
+            assertDoesNotThrow(() -> OS.graphicsContext_bindTarget(second, image, IMAGE), "the first image was let go");
             OS.graphicsContext_releaseTarget(second);
             OS.graphicsContext_releaseTarget(gc);
+            assertEquals(Integer.toHexString(BLACK), Integer.toHexString(pixels(other, 4, 4)[4 + 1]),
+                    "the moved context drew into the other image");
+            assertPixel(WHITE, pixels(image, W, H), 1, 1);
         } finally {
             OS.graphicsContext_dispose(second);
             OS.image_dispose(other);

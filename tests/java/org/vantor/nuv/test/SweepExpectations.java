@@ -4,8 +4,9 @@ import java.util.Map;
 import java.util.Set;
 
 /**
- * The rounds of the sweep whose outcome differs from the general rule (a bad handle is refused,
- * no Error escapes), each with why: the method and round, then the outcome it must give.
+ * The rounds of the sweep whose outcome differs from the general rule (a bad handle is refused
+ * with the error its side and method raise, no Error escapes), each with why: the method and
+ * round, then the outcome it must give.
  */
 final class SweepExpectations {
     private SweepExpectations() {}
@@ -48,6 +49,23 @@ final class SweepExpectations {
         if (!method.startsWith("graphics.")) return "error(1)";
         if (round.equals(SweepChild.APPLICATION_GONE) && method.contains("_dispose(")) return "IllegalArgumentException";
         return "IllegalStateException";
+    }
+
+    /** The list widget's methods that report one code of their own for every failure. */
+    private static final Map<String, Integer> OWN_CODES = Map.of(
+            "OS.QListWidget_count", 36, "OS.QListWidget_addItem", 14, "OS.QListWidget_addItems", 14,
+            "OS.QListWidget_insertItem", 14, "OS.QListWidget_nuv_itemText", 8,
+            "OS.QListWidget_nuv_removeIndex", 15, "OS.QListWidget_nuv_removeRange", 15,
+            "OS.QListWidget_nuv_removeArray", 15, "OS.QListWidget_nuv_selectedRows", 9);
+
+    /**
+     * How a handle that names nothing the method may use is refused: the toolkit's error(1), or
+     * the list widget's own code, and the graphics side's IllegalArgumentException.
+     */
+    static String badHandleRefusal(String method) {
+        if (method.startsWith("graphics.")) return "IllegalArgumentException";
+        Integer own = OWN_CODES.get(method.substring(0, method.indexOf('(')));
+        return "error(" + (own == null ? 1 : own) + ")";
     }
 
     /** The outcome that round must give, or null when the general rule holds. */

@@ -35,7 +35,7 @@ import org.junit.jupiter.api.Test;
  */
 class SweepTest {
     private static final Pattern JNI_WARNING = Pattern.compile(
-            "WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|handler modified");
+            "WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|handler modified|restricted method");
     /** What a crash report says about where: the JVM's frames, the sanitizers' verdicts. */
     private static final Pattern CRASH_LINE = Pattern.compile(
             "^(C|j|J|V)  \\[|^[CjJ]  [A-Za-z]|Problematic frame|AddressSanitizer|LeakSanitizer|runtime error|SUMMARY:|#\\d+ 0x");
@@ -81,7 +81,7 @@ class SweepTest {
         assertTrue(faults.isEmpty(), faults.size() + " faults:\n" + String.join("\n", faults));
     }
 
-    /** Bad handles must be refused, Errors must not escape, modal loops must unwind. */
+    /** Bad handles must be refused with their method's error, Errors must not escape, modal loops must unwind. */
     private static void judge(Entry e) {
         for (String r : e.rounds.split(" ")) {
             if (r.isEmpty()) continue;
@@ -96,6 +96,10 @@ class SweepTest {
                 if (!expected.equals(outcome)) e.faults.add(label + " gave " + outcome + ", expected " + expected);
             } else if ((label.startsWith("made_up@") || label.startsWith("deleted@")) && outcome.equals("ok")) {
                 e.faults.add(label + " accepted a handle that names nothing it may use");
+            } else if ((label.startsWith("made_up@") || label.startsWith("deleted@") || label.startsWith("zero@"))
+                    && !outcome.equals("ok") && !outcome.equals(SweepExpectations.badHandleRefusal(e.id))) {
+                // where 0 means none the call may succeed; a refusal is the method's own
+                e.faults.add(label + " gave " + outcome + ", expected " + SweepExpectations.badHandleRefusal(e.id));
             } else if (outcome.startsWith("!")) {
                 e.faults.add(label + " left " + outcome.substring(1));
             } else if (label.equals("execDepthLeft")) {

@@ -24,7 +24,7 @@ public final class OS {
         org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
-    // ---- graphics context ----
+    // ---- graphics context (graphics/gfxos.cpp) ----
     /**
      * Creates a graphics context; {@code bufferFlushTarget} is the widget that recorded buffers are
      * flushed to, or {@code 0}.
@@ -398,7 +398,7 @@ public final class OS {
      */
     public static final native int graphicsContext_saveSurfaceasImage(int handle, String path);
 
-    // ---- font utilities ----
+    // ---- font utilities (graphics/gfxos.cpp) ----
     /**
      * Returns the font's ascent.
      * Throws {@code IllegalArgumentException} for a bad handle, {@code OutOfMemoryError} when
@@ -426,7 +426,7 @@ public final class OS {
      */
     public static final native void fontUtils_getBoundingRect(int fontHandle, int[] rect, String text);
 
-    // ---- images ----
+    // ---- images (graphics/imageos.cpp) ----
     /**
      * Creates an opaque width x height image filled with the RGB of {@code fillColor} (its alpha
      * byte is ignored).
@@ -530,7 +530,7 @@ public final class OS {
     public static final native void image_getRGB(int handle, short[] data, int offset, int scanlength, int x, int y,
                                                  int width, int height, int format);
 
-    // ---- image loader ----
+    // ---- image loader (graphics/imageos.cpp) ----
     /**
      * Creates an image loader.
      * Java owns the new object and frees it with {@link #imageLoader_dispose}.
@@ -568,7 +568,7 @@ public final class OS {
      */
     public static final native void imageLoader_dispose(int handle);
 
-    // ---- command buffer ----
+    // ---- command buffer (graphics/imageos.cpp) ----
     /**
      * Creates a command buffer, which records drawing for a later {@link #graphicsContext_render}.
      * Java owns the new object and frees it with {@link #buffer_dispose}.
@@ -591,7 +591,7 @@ public final class OS {
      */
     public static final native void buffer_getInvalidRect(int handle, int[] rect);
 
-    // ---- window surface ----
+    // ---- window surface (graphics/gfxos.cpp) ----
     /**
      * Returns the kind of the window surface.
      * Throws {@code IllegalArgumentException} for a bad handle, {@code OutOfMemoryError} when

@@ -26,22 +26,22 @@ extern "C" {
 
 // ---- QIcon ----
 
-JNIEXPORT jint OS_NATIVE(QIcon_1new__)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QIcon_new__)(JNIEnv* env, jclass)
 {
     return toolkit(env, [&] { application(); return handles::adopt(new QIcon()); });
 }
 
-JNIEXPORT jint OS_NATIVE(QIcon_1new__I)(JNIEnv* env, jclass, jint pm)
+JNIEXPORT jint OS_NATIVE(QIcon_new__I)(JNIEnv* env, jclass, jint pm)
 {
     return toolkit(env, [&] { return handles::adopt(new QIcon(*pixmap(pm))); });
 }
 
-JNIEXPORT void OS_NATIVE(QIcon_1delete)(JNIEnv* env, jclass, jint i)
+JNIEXPORT void OS_NATIVE(QIcon_delete)(JNIEnv* env, jclass, jint i)
 {
     toolkitRelease(env, [&] { deleteValue<QIcon>(i); });
 }
 
-JNIEXPORT jint OS_NATIVE(QIcon_1pixmap)(JNIEnv* env, jclass, jint i, jint width, jint height)
+JNIEXPORT jint OS_NATIVE(QIcon_pixmap)(JNIEnv* env, jclass, jint i, jint width, jint height)
 {
     return toolkit(env, [&] {
         // Qt never scales a pixmap icon up, but an icon engine that draws (SVG) makes what is
@@ -54,19 +54,19 @@ JNIEXPORT jint OS_NATIVE(QIcon_1pixmap)(JNIEnv* env, jclass, jint i, jint width,
 
 // ---- QPixmap and QImage ----
 
-JNIEXPORT jint OS_NATIVE(QPixmap_1new)(JNIEnv* env, jclass)
+JNIEXPORT jint OS_NATIVE(QPixmap_new)(JNIEnv* env, jclass)
 {
     // QPixmap needs the application (Qt ends the process without one)
     return toolkit(env, [&] { application(); return handles::adopt(new QPixmap()); });
 }
 
-JNIEXPORT void OS_NATIVE(QPixmap_1delete)(JNIEnv* env, jclass, jint pm)
+JNIEXPORT void OS_NATIVE(QPixmap_delete)(JNIEnv* env, jclass, jint pm)
 {
     // a borrowed pixmap, such as an image's own, is refused
     toolkitRelease(env, [&] { deleteValue<QPixmap>(pm); });
 }
 
-JNIEXPORT jboolean OS_NATIVE(QPixmap_1load)(JNIEnv* env, jclass, jint pm, jstring fileName)
+JNIEXPORT jboolean OS_NATIVE(QPixmap_load)(JNIEnv* env, jclass, jint pm, jstring fileName)
 {
     // a missing or undecodable file leaves a null pixmap and answers false
     return toolkit(env, [&] {
@@ -81,12 +81,12 @@ JNIEXPORT jboolean OS_NATIVE(QPixmap_1load)(JNIEnv* env, jclass, jint pm, jstrin
 }
 
 // A QPixmap or QImage is its own paint device, under the same handle; anything else has none.
-JNIEXPORT jint OS_NATIVE(QPixmap_1nuv_1paintDevice)(JNIEnv* env, jclass, jint pm)
+JNIEXPORT jint OS_NATIVE(QPixmap_nuv_paintDevice)(JNIEnv* env, jclass, jint pm)
 {
     return toolkit(env, [&] { return handles::find<QPixmap>(pm) ? pm : 0; });
 }
 
-JNIEXPORT jint OS_NATIVE(QImage_1nuv_1paintDevice)(JNIEnv* env, jclass, jint image)
+JNIEXPORT jint OS_NATIVE(QImage_nuv_paintDevice)(JNIEnv* env, jclass, jint image)
 {
     return toolkit(env, [&] { return handles::find<QImage>(image) ? image : 0; });
 }

@@ -76,19 +76,19 @@ QModelIndex parentIndex(const ListModel* m, jint handle)
 
 extern "C" {
 
-JNIEXPORT jint OS_NATIVE(ListModel_1new)(JNIEnv* env, jclass, jint style, jint listView, jint type)
+JNIEXPORT jint OS_NATIVE(ListModel_new)(JNIEnv* env, jclass, jint style, jint listView, jint type)
 {
     return toolkit(env, [&] {
         return handles::of(ListModel::createDataModel(type, style, handles::get<QListView>(listView)));
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1append__ILjava_lang_String_2)(JNIEnv* env, jclass, jint m, jstring text)
+JNIEXPORT void OS_NATIVE(ListModel_append__ILjava_lang_String_2)(JNIEnv* env, jclass, jint m, jstring text)
 {
     toolkit(env, [&] { model(m)->appendItem(string(env, text)); });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1append__ILjava_lang_String_2I)(JNIEnv* env, jclass, jint m, jstring text,
+JNIEXPORT void OS_NATIVE(ListModel_append__ILjava_lang_String_2I)(JNIEnv* env, jclass, jint m, jstring text,
                                                                      jint imageHandle)
 {
     toolkit(env, [&] {
@@ -97,7 +97,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1append__ILjava_lang_String_2I)(JNIEnv* env, 
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1append__ILjava_lang_String_2_3IILjava_lang_String_2_3II)(
+JNIEXPORT void OS_NATIVE(ListModel_append__ILjava_lang_String_2_3IILjava_lang_String_2_3II)(
     JNIEnv* env, jclass, jint m, jstring detailText, jintArray detailImages, jint detailCount, jstring headingText,
     jintArray headingImages, jint headingCount)
 {
@@ -113,7 +113,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1append__ILjava_lang_String_2_3IILjava_lang_S
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1insert__ILjava_lang_String_2I)(JNIEnv* env, jclass, jint m, jstring text,
+JNIEXPORT void OS_NATIVE(ListModel_insert__ILjava_lang_String_2I)(JNIEnv* env, jclass, jint m, jstring text,
                                                                      jint row)
 {
     toolkit(env, [&] {
@@ -122,7 +122,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1insert__ILjava_lang_String_2I)(JNIEnv* env, 
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1insert__ILjava_lang_String_2II)(JNIEnv* env, jclass, jint m, jstring text,
+JNIEXPORT void OS_NATIVE(ListModel_insert__ILjava_lang_String_2II)(JNIEnv* env, jclass, jint m, jstring text,
                                                                       jint row, jint imageHandle)
 {
     toolkit(env, [&] {
@@ -132,7 +132,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1insert__ILjava_lang_String_2II)(JNIEnv* env,
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1setItem__IILjava_lang_String_2)(JNIEnv* env, jclass, jint m, jint row,
+JNIEXPORT void OS_NATIVE(ListModel_setItem__IILjava_lang_String_2)(JNIEnv* env, jclass, jint m, jint row,
                                                                       jstring text)
 {
     toolkit(env, [&] {
@@ -141,7 +141,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1setItem__IILjava_lang_String_2)(JNIEnv* env,
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1setItem__IILjava_lang_String_2I)(JNIEnv* env, jclass, jint m, jint row,
+JNIEXPORT void OS_NATIVE(ListModel_setItem__IILjava_lang_String_2I)(JNIEnv* env, jclass, jint m, jint row,
                                                                        jstring text, jint imageHandle)
 {
     toolkit(env, [&] {
@@ -151,7 +151,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1setItem__IILjava_lang_String_2I)(JNIEnv* env
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1remove)(JNIEnv* env, jclass, jint m, jint row)
+JNIEXPORT void OS_NATIVE(ListModel_remove)(JNIEnv* env, jclass, jint m, jint row)
 {
     toolkit(env, [&] {
         ListModel* target = model(m);
@@ -159,12 +159,12 @@ JNIEXPORT void OS_NATIVE(ListModel_1remove)(JNIEnv* env, jclass, jint m, jint ro
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1clearList)(JNIEnv* env, jclass, jint m)
+JNIEXPORT void OS_NATIVE(ListModel_clearList)(JNIEnv* env, jclass, jint m)
 {
     toolkit(env, [&] { model(m)->clearList(); });
 }
 
-JNIEXPORT jstring OS_NATIVE(ListModel_1itemString)(JNIEnv* env, jclass, jint m, jint row)
+JNIEXPORT jstring OS_NATIVE(ListModel_itemString)(JNIEnv* env, jclass, jint m, jint row)
 {
     return toolkit(env, [&] {
         const ListModel* target = model(m);
@@ -172,12 +172,12 @@ JNIEXPORT jstring OS_NATIVE(ListModel_1itemString)(JNIEnv* env, jclass, jint m, 
     });
 }
 
-JNIEXPORT jobjectArray OS_NATIVE(ListModel_1itemStrings)(JNIEnv* env, jclass, jint m)
+JNIEXPORT jobjectArray OS_NATIVE(ListModel_itemStrings)(JNIEnv* env, jclass, jint m)
 {
     return toolkit(env, [&] { return model(m)->itemStrings(env); });
 }
 
-JNIEXPORT jint OS_NATIVE(ListModel_1indexOf)(JNIEnv* env, jclass, jint m, jstring text, jint start)
+JNIEXPORT jint OS_NATIVE(ListModel_indexOf)(JNIEnv* env, jclass, jint m, jstring text, jint start)
 {
     return toolkit(env, jint(-1), [&] {
         const ListModel* target = model(m);
@@ -185,7 +185,7 @@ JNIEXPORT jint OS_NATIVE(ListModel_1indexOf)(JNIEnv* env, jclass, jint m, jstrin
     });
 }
 
-JNIEXPORT jint OS_NATIVE(ListModel_1insertPosition)(JNIEnv* env, jclass, jint m, jstring text, jboolean ascending)
+JNIEXPORT jint OS_NATIVE(ListModel_insertPosition)(JNIEnv* env, jclass, jint m, jstring text, jboolean ascending)
 {
     return toolkit(env, [&] {
         const ListModel* target = model(m);
@@ -193,12 +193,12 @@ JNIEXPORT jint OS_NATIVE(ListModel_1insertPosition)(JNIEnv* env, jclass, jint m,
     });
 }
 
-JNIEXPORT jint OS_NATIVE(ListModel_1itemHeight)(JNIEnv* env, jclass, jint m)
+JNIEXPORT jint OS_NATIVE(ListModel_itemHeight)(JNIEnv* env, jclass, jint m)
 {
     return toolkit(env, [&] { return model(m)->itemHeight(); });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1setCheckState)(JNIEnv* env, jclass, jint m, jint selection, jint state)
+JNIEXPORT void OS_NATIVE(ListModel_setCheckState)(JNIEnv* env, jclass, jint m, jint selection, jint state)
 {
     // the selection of a selection-changed signal lives for that callback only
     toolkit(env, [&] {
@@ -207,7 +207,7 @@ JNIEXPORT void OS_NATIVE(ListModel_1setCheckState)(JNIEnv* env, jclass, jint m, 
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1beginInsertRows)(JNIEnv* env, jclass, jint m, jint parent, jint first,
+JNIEXPORT void OS_NATIVE(ListModel_beginInsertRows)(JNIEnv* env, jclass, jint m, jint parent, jint first,
                                                       jint last)
 {
     toolkit(env, [&] {
@@ -216,12 +216,12 @@ JNIEXPORT void OS_NATIVE(ListModel_1beginInsertRows)(JNIEnv* env, jclass, jint m
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1endInsertRows)(JNIEnv* env, jclass, jint m)
+JNIEXPORT void OS_NATIVE(ListModel_endInsertRows)(JNIEnv* env, jclass, jint m)
 {
     toolkit(env, [&] { model(m)->endInsertRows(); });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1beginRemoveRows)(JNIEnv* env, jclass, jint m, jint parent, jint first,
+JNIEXPORT void OS_NATIVE(ListModel_beginRemoveRows)(JNIEnv* env, jclass, jint m, jint parent, jint first,
                                                       jint last)
 {
     toolkit(env, [&] {
@@ -230,24 +230,24 @@ JNIEXPORT void OS_NATIVE(ListModel_1beginRemoveRows)(JNIEnv* env, jclass, jint m
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1endRemoveRows)(JNIEnv* env, jclass, jint m)
+JNIEXPORT void OS_NATIVE(ListModel_endRemoveRows)(JNIEnv* env, jclass, jint m)
 {
     toolkit(env, [&] { model(m)->endRemoveRows(); });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1layoutAboutToBeChanged)(JNIEnv* env, jclass, jint m)
+JNIEXPORT void OS_NATIVE(ListModel_layoutAboutToBeChanged)(JNIEnv* env, jclass, jint m)
 {
     toolkit(env, [&] { model(m)->emitLayoutAboutToBeChanged(); });
 }
 
-JNIEXPORT void OS_NATIVE(ListModel_1layoutChanged)(JNIEnv* env, jclass, jint m)
+JNIEXPORT void OS_NATIVE(ListModel_layoutChanged)(JNIEnv* env, jclass, jint m)
 {
     toolkit(env, [&] { model(m)->emitLayoutChanged(); });
 }
 
 // ---- ListBoxItemDelegate ----
 
-JNIEXPORT jint OS_NATIVE(ListBoxItemDelegate_1new)(JNIEnv* env, jclass, jint parent)
+JNIEXPORT jint OS_NATIVE(ListBoxItemDelegate_new)(JNIEnv* env, jclass, jint parent)
 {
     return toolkit(env, [&] {
         // measuring and painting read the list box's own caches: a view without one is refused
@@ -257,7 +257,7 @@ JNIEXPORT jint OS_NATIVE(ListBoxItemDelegate_1new)(JNIEnv* env, jclass, jint par
     });
 }
 
-JNIEXPORT void OS_NATIVE(ListBoxItemDelegate_1setHeadingFont)(JNIEnv* env, jclass, jint delegate, jint font)
+JNIEXPORT void OS_NATIVE(ListBoxItemDelegate_setHeadingFont)(JNIEnv* env, jclass, jint delegate, jint font)
 {
     toolkit(env, [&] {
         ListBoxItemDelegate* target = handles::get<ListBoxItemDelegate>(delegate);
