@@ -63,5 +63,6 @@ public final class PngReadCost {
         Bench.row("20", "the same, against the JDK", Bench.time(againstJdk.subject),
                   "`ImageIO.read` + `BufferedImage.getRGB`, " + Bench.time(againstJdk.baselines[0]), againstJdk, 0, "");
         Platform.exit();
+        System.exit(0); // the toolkits' own threads would keep the JVM alive
     }
 }
