@@ -173,8 +173,9 @@ JNIEXPORT void GFX_NATIVE(graphicsContext_drawRGB__I_3B_3BIIIIIIII)(JNIEnv* env,
     graphics(env, [&] {
         GraphicsContext* gc = gcOf(handle);
         const jsize length = lengthOf(env, rgbData);
+        // the mask first: no JNI call may come between the data's critical get and release
+        const ByteElements mask(env, transparencyMask, JNI_ABORT);   // may be null: no mask
         const ByteElements data(env, rgbData, Critical{});
-        const ByteElements mask(env, transparencyMask, Critical{});   // may be null: no mask
         gc->drawRGB(data.dataAs<char>(), mask.dataAs<char>(), length, offset, scanlength, x, y, width, height,
                     manipulation, format, mask.size());
     });

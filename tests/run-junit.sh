@@ -58,7 +58,7 @@ if [ "$found" -eq 0 ]; then
   echo "no tests found in $class" >&2
   exit 1
 fi
-if grep -E -q 'WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|handler modified|Handler was modified|restricted method' "$log"; then
+if grep -E -q 'WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|handler modified|Handler was modified|restricted method|Calling other JNI functions in the scope' "$log"; then
   echo "JNI or restricted-method warnings found in the output of $class" >&2
   exit 1
 fi

@@ -19,7 +19,7 @@ gallery=(env LD_PRELOAD="$jsig" "$java" -Xcheck:jni --enable-native-access=ALL-U
 
 QT_QPA_PLATFORM=offscreen timeout 120 "${gallery[@]}" "$work/once.png" >"$work/once.log" 2>&1 || fail "offscreen run: $(tail "$work/once.log")"
 grep -q "run once" "$work/once.log" && [ -s "$work/once.png" ] || fail "offscreen run did not run once with a screenshot"
-grep -qE "WARNING in native method|Handler was modified|restricted method" "$work/once.log" && fail "JNI or restricted-method warning offscreen"
+grep -qE "WARNING in native method|Handler was modified|restricted method|Calling other JNI functions in the scope" "$work/once.log" && fail "JNI or restricted-method warning offscreen"
 
 cat >"$work/x11.sh" <<INNER
 #!/usr/bin/env bash

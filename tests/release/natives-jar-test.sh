@@ -16,7 +16,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 fail() { echo "FAIL: $*"; exit 1; }
 # what the JVM warns of when JNI is misused or native access is not granted (a web view's engine
 # also makes the JVM note that it chains signals with signal(): that is no fault of ours)
-warnings='WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|Handler was modified|restricted method'
+warnings='WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|Handler was modified|restricted method|Calling other JNI functions in the scope'
 
 
 run() {

@@ -66,7 +66,7 @@ final class ChildJvm {
         watchdog.join();
         String output = new String(out, StandardCharsets.UTF_8);
         assertEquals(0, process.exitValue(), output);
-        for (String warning : new String[] {"WARNING in native method", "FATAL ERROR", "JNI warning", "Handler was modified", "handler modified"})
+        for (String warning : new String[] {"WARNING in native method", "FATAL ERROR", "JNI warning", "Handler was modified", "handler modified", "Calling other JNI functions in the scope"})
             assertFalse(output.contains(warning), output);
         return output;
     }

@@ -35,7 +35,7 @@ import org.junit.jupiter.api.Test;
  */
 class SweepTest {
     private static final Pattern JNI_WARNING = Pattern.compile(
-            "WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|handler modified|restricted method");
+            "WARNING in native method|FATAL ERROR in native method|WARNING: JNI|JNI warning|handler modified|restricted method|Calling other JNI functions in the scope");
     /** What a crash report says about where: the JVM's frames, the sanitizers' verdicts. */
     private static final Pattern CRASH_LINE = Pattern.compile(
             "^(C|j|J|V)  \\[|^[CjJ]  [A-Za-z]|Problematic frame|AddressSanitizer|LeakSanitizer|runtime error|SUMMARY:|#\\d+ 0x");
