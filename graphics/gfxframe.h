@@ -34,7 +34,7 @@ namespace Java { namespace Arvel {
 template<class F> bool graphicsGuard(JNIEnv* env, Callers callers, F&& body) noexcept
 {
     using Java::GFX::throwGraphicsException;
-    if (__builtin_expect(!uithread::admits(env), 0) && !detail::admitsAnyway(callers)) {
+    if (!detail::admitted(env, callers)) {
         throwGraphicsException(env, 5, uithread::noApplication() ? "No application" : "Not the UI thread");
         return false;
     }

@@ -42,6 +42,11 @@ inline bool admitsAnyway(Callers callers)
     default: return false;
     }
 }
+// The caller check of both frames: one compare on the hot path, the exceptions after it.
+inline bool admitted(JNIEnv* env, Callers callers)
+{
+    return __builtin_expect(uithread::admits(env), 1) || admitsAnyway(callers);
+}
 // A refused call answers its failure value; only those that answer without an application
 // report nothing.
 inline bool reportsRefusal(Callers callers)
@@ -54,7 +59,7 @@ inline bool reportsRefusal(Callers callers)
 // single code of the list-widget methods that have one (code > 0). False when it failed.
 template<class F> bool toolkitGuard(JNIEnv* env, int singleCode, Callers callers, F&& body) noexcept
 {
-    if (__builtin_expect(!uithread::admits(env), 0) && !detail::admitsAnyway(callers)) {
+    if (!detail::admitted(env, callers)) {
         if (detail::reportsRefusal(callers)) uithread::refuseToolkitCall(env);
         return false;
     }
