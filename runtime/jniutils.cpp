@@ -67,13 +67,26 @@ void JniUtils::leaveExec()
     delete execStack->takeLast();
 }
 
+namespace {
+// The characters copied once, straight into the QString's own buffer: GetStringChars would
+// copy them into a buffer of the JVM's first (its strings are mostly Latin-1 inside), and a
+// second call gives that back. Not fromUtf16 either, which takes a leading U+FEFF or U+FFFE
+// for a byte-order mark: it drops the one and byte-swaps the whole string after the other.
+QString copyString(JNIEnv* env, jstring string)
+{
+    if (!string) return QString();
+    const jsize length = env->GetStringLength(string);
+    QString text(length, Qt::Uninitialized);
+    if (length > 0) env->GetStringRegion(string, 0, length, reinterpret_cast<jchar*>(text.data()));
+    return text;
+}
+} // namespace
+
 QString JniUtils::JavaStringToQString(JNIEnv* env, jstring string)
 {
     if (!string) return QString();
-    const StringChars chars(env, string);
-    // not fromUtf16, which takes a leading U+FEFF or U+FFFE for a byte-order mark: it drops
-    // the one and byte-swaps the whole string after the other
-    return QString(reinterpret_cast<const QChar*>(chars.data()), chars.length());
+    throwIfPending(env);
+    return copyString(env, string);
 }
 
 jstring JniUtils::QStringToJavaString(JNIEnv* env, const QString& string)
@@ -91,9 +104,10 @@ QStringList JniUtils::JavaStringArrayToQStringList(JNIEnv* env, jobjectArray arr
     throwIfPending(env);
     const jsize count = env->GetArrayLength(array);
     list.reserve(count);
+    // Every index is inside the array, so no element's call raises a Java exception.
     for (jsize i = 0; i < count; ++i) {
         LocalRef element(env, env->GetObjectArrayElement(array, i));
-        list.append(JavaStringToQString(env, static_cast<jstring>(element.get())));
+        list.append(copyString(env, static_cast<jstring>(element.get())));
     }
     return list;
 }
