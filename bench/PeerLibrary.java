@@ -237,37 +237,51 @@ final class PeerLibrary implements Peers.Toolkit {
         OS.QCoreApplication_postEvent(app, widget, OS.QMouseEvent_new(MOUSE_PRESS, 10, 10, 10, 10, LEFT, LEFT, 0));
     }
 
-    /** The bulk native into a shown view against Qt's own bulk insertion in C++. */
+    /**
+     * The bulk natives into a shown view against Qt's own bulk insertion in C++ of rows made
+     * there (its strings converted beforehand), and how much of the native's time converting
+     * the Java strings takes (Qt's C++ never pays that).
+     */
     static void bulk(String[] texts) {
-        int list = OS.QListWidget_new();
-        show(list);
-        settle();
-        long start = System.nanoTime();
-        OS.QListWidget_addItems(list, texts, null);
-        long ours = System.nanoTime() - start;
-        OS.QObject_delete(list);
-        long qt = BenchProbe.qtListInsertNanos(texts);
-        Peers.result("bulk-list", (double) ours / qt, String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6));
+        for (int warm = 0; warm < 2; warm++) {
+            int list = OS.QListWidget_new();
+            show(list);
+            settle();
+            long start = System.nanoTime();
+            OS.QListWidget_addItems(list, texts, null);
+            long ours = System.nanoTime() - start;
+            OS.QObject_delete(list);
+            long qt = BenchProbe.qtListInsertNanos(texts);
+            if (warm == 1) bulkResult("bulk-list", ours, qt, BenchProbe.convertNanos(texts));
 
-        int tree = OS.QTreeWidget_new();
-        show(tree);
-        settle();
-        start = System.nanoTime();
-        OS.QTreeWidget_addTopLevelItems(tree, texts.length);
-        ours = System.nanoTime() - start;
-        OS.QObject_delete(tree);
-        qt = BenchProbe.qtTreeInsertNanos(texts.length);
-        Peers.result("bulk-tree", (double) ours / qt, String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6));
+            int tree = OS.QTreeWidget_new();
+            show(tree);
+            settle();
+            start = System.nanoTime();
+            OS.QTreeWidget_addTopLevelItems(tree, texts.length);
+            ours = System.nanoTime() - start;
+            OS.QObject_delete(tree);
+            qt = BenchProbe.qtTreeInsertNanos(texts.length);
+            if (warm == 1) bulkResult("bulk-tree", ours, qt, 0);
 
-        int combo = OS.QComboBox_new();
-        OS.QWidget_setVisible(combo, true);
-        settle();
-        start = System.nanoTime();
-        OS.QComboBox_nuv_setItems(combo, texts);
-        ours = System.nanoTime() - start;
-        OS.QObject_delete(combo);
-        qt = BenchProbe.qtComboInsertNanos(texts);
-        Peers.result("bulk-combo", (double) ours / qt, String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6));
+            int combo = OS.QComboBox_new();
+            OS.QWidget_setVisible(combo, true);
+            settle();
+            start = System.nanoTime();
+            OS.QComboBox_nuv_setItems(combo, texts);
+            ours = System.nanoTime() - start;
+            OS.QObject_delete(combo);
+            qt = BenchProbe.qtComboInsertNanos(texts);
+            if (warm == 1) bulkResult("bulk-combo", ours, qt, BenchProbe.convertNanos(texts));
+        }
+    }
+
+    static void bulkResult(String key, long ours, long qt, long conversion) {
+        String note = String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6);
+        if (conversion > 0)
+            note += String.format(", of which converting the strings %.1f ms (x%.2f without it)", conversion / 1e6,
+                    (double) (ours - conversion) / qt);
+        Peers.result(key, (double) ours / qt, note);
     }
 
     static void run() throws Exception {

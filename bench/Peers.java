@@ -202,9 +202,12 @@ public final class Peers {
             System.out.printf("%nThe library's list at 1 000 000 rows against 100 000: x%.2f (goal ≤ x12: %s)%n",
                     growth, growth <= 12 ? "met" : "missed");
         }
-        for (Map.Entry<String, List<Double>> e : times.entrySet())
-            if (e.getKey().contains("|bulk"))
-                System.out.printf("%s: %s%n", e.getKey(), e.getValue());
+        for (Map.Entry<String, List<Double>> e : times.entrySet()) {
+            if (!e.getKey().contains("|bulk")) continue;
+            double[] ratios = e.getValue().stream().mapToDouble(Double::doubleValue).toArray();
+            System.out.printf("%s: x%.2f (x%.2f-x%.2f; last run %s)%n", e.getKey(), Bench.median(ratios),
+                    Arrays.stream(ratios).min().orElse(0), Arrays.stream(ratios).max().orElse(0), notes.get(e.getKey()));
+        }
     }
 
     static String spread(List<Double> runs) {
