@@ -35,7 +35,17 @@ final class ChildJvm {
 
     /** The scenario's whole output, after the checks that every child passes. */
     static String output(String scenario, Map<String, String> env, String... args) throws IOException, InterruptedException {
-        List<String> cmd = new ArrayList<>(List.of(
+        return output(List.of(), 60, scenario, env, args);
+    }
+
+    /**
+     * The same, with the JVM started by a launcher (such as valgrind and its options) and ended
+     * after the given seconds.
+     */
+    static String output(List<String> launcher, int seconds, String scenario, Map<String, String> env, String... args)
+            throws IOException, InterruptedException {
+        List<String> cmd = new ArrayList<>(launcher);
+        cmd.addAll(List.of(
                 System.getProperty("java.home") + "/bin/java", "-Xcheck:jni", "--enable-native-access=ALL-UNNAMED",
                 "-Djava.library.path=" + System.getProperty("java.library.path"),
                 "-cp", String.join(File.pathSeparator, location(OS.class), location(Probe.class), location(ChildJvm.class)),
@@ -56,7 +66,7 @@ final class ChildJvm {
         // a watchdog: a child stuck in a dialog ends, and its output tells where
         Thread watchdog = new Thread(() -> {
             try {
-                if (!process.waitFor(60, TimeUnit.SECONDS)) process.destroyForcibly();
+                if (!process.waitFor(seconds, TimeUnit.SECONDS)) process.destroyForcibly();
             } catch (InterruptedException e) {
                 process.destroyForcibly();
             }
