@@ -11,66 +11,165 @@ import java.nio.file.attribute.PosixFilePermission;
 import java.nio.file.attribute.PosixFilePermissions;
 import java.security.MessageDigest;
 import java.security.NoSuchAlgorithmException;
+import java.util.ArrayList;
 import java.util.HexFormat;
+import java.util.List;
 import java.util.Set;
 import java.util.jar.Attributes;
 import java.util.jar.Manifest;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 
 /**
- * Loads libarvel-qt once for both declaration classes. In order: {@code System.loadLibrary}
- * (a developer's {@code java.library.path}), the installed library by its SONAME in the
- * directories of {@code java.library.path}, and last the copy in the natives jar on the class
- * path, extracted to a private per-user cache folder and checked by its SHA-256 before it is
- * loaded. The web engine's library goes beside it in each case: the main library loads it from
- * its own folder with the first web view.
+ * Loads libarvel-qt once for both declaration classes. The library is built on Qt 5
+ * ({@code libarvel-qt.so.1}) and on Qt 6 ({@code libarvel-qt6.so.1}); both may be installed, or
+ * both carried by the natives jar, and one process can hold only one of them (two Qt major
+ * versions in one process crash it).
+ *
+ * <p>Which one: the system property {@value #PROPERTY} ({@code -Darvel.qt=5} or {@code 6}), else
+ * the environment variable {@value #VARIABLE} ({@code ARVEL_QT=5} or {@code 6}); an empty value
+ * counts as none, any other value is an error. A choice loads that build only, and fails with an
+ * {@link UnsatisfiedLinkError} that names the choice and what was tried. Without a choice, a Qt
+ * already in the process (loaded by another library) decides: only its build is tried. Else the
+ * order is Qt 6, then Qt 5: the next is tried when one does not load (its Qt is not installed).
+ *
+ * <p>Each build is looked for in this order: {@code System.loadLibrary} (a developer's
+ * {@code java.library.path}), the installed library by its SONAME in the directories of
+ * {@code java.library.path}, and last the copy in the natives jar on the class path, extracted to
+ * a private per-user cache folder and checked by its SHA-256 before it is loaded. The web
+ * engine's library goes beside it in each case: the main library loads it from its own folder
+ * with the first web view.
  */
 public final class NativeLibrary {
+    /** The system property that chooses the Qt major version of the library: 5 or 6. */
+    public static final String PROPERTY = "arvel.qt";
+    /** The environment variable that chooses it when the property is not set: 5 or 6. */
+    public static final String VARIABLE = "ARVEL_QT";
     private static final String NAME = "arvel-qt";
+    private static final int[] DEFAULT_ORDER = {6, 5};
+    private static final Pattern QT_CORE = Pattern.compile("/libQt(\\d+)Core\\.so");
     private static final String[] WEB_ENGINES = {"webengine", "webkit"};
     private static final Set<PosixFilePermission> OWNER_ONLY = PosixFilePermissions.fromString("rwx------");
-    private static boolean loaded;
+    private static int loadedQt;
 
     private NativeLibrary() {}
 
     /**
      * Loads the library unless it is loaded already.
      *
-     * @throws UnsatisfiedLinkError when no way finds a library that loads; the failures of each
-     *     way are attached as suppressed exceptions
+     * @throws UnsatisfiedLinkError when the choice is not 5 or 6, when the build chosen (or that
+     *     of the Qt already in the process) does not load, or when neither does; the failures of
+     *     each way are attached as suppressed exceptions
      */
     public static synchronized void load() {
-        if (loaded) return;
-        UnsatisfiedLinkError failure;
-        try {
-            System.loadLibrary(NAME);
-            loaded = true;
-            return;
-        } catch (UnsatisfiedLinkError e) {
-            failure = e;
+        if (loadedQt != 0) return;
+        Choice choice = choice();
+        int mapped = mappedQt();
+        int[] order;
+        String why;
+        if (choice != null) {
+            if (mapped != 0 && mapped != choice.qt)
+                throw new UnsatisfiedLinkError("libarvel-qt for Qt " + choice.qt + " (chosen by " + choice.setting
+                        + ") cannot load: Qt " + mapped + " is already in this process");
+            order = new int[] {choice.qt};
+            why = "chosen by " + choice.setting;
+        } else if (mapped != 0) {
+            order = new int[] {mapped};
+            why = "Qt " + mapped + " is already in this process";
+        } else {
+            order = DEFAULT_ORDER;
+            why = "no " + PROPERTY + " or " + VARIABLE + " given: Qt 6, then Qt 5";
         }
-        String soname = soname();
-        if (soname == null) throw failure;
-        try {
-            if (loadInstalled(soname) || loadFromJar(soname)) {
-                loaded = true;
+        List<String> tried = new ArrayList<>();
+        List<Throwable> failures = new ArrayList<>();
+        for (int qt : order) {
+            // a failed load that left its Qt behind leaves no room for the other
+            int left = mappedQt();
+            if (left != 0 && left != qt) break;
+            if (load(qt, tried, failures)) {
+                loadedQt = qt;
                 return;
             }
-        } catch (IOException | RuntimeException | UnsatisfiedLinkError e) {
-            failure.addSuppressed(e);
         }
+        UnsatisfiedLinkError failure = new UnsatisfiedLinkError("no libarvel-qt loaded (" + why + "); tried "
+                + String.join(", ", tried));
+        failures.forEach(failure::addSuppressed);
         throw failure;
+    }
+
+    /**
+     * The Qt major version of the library loaded.
+     *
+     * @return 5 or 6, or 0 while none is loaded
+     */
+    public static synchronized int qtMajorVersion() {
+        return loadedQt;
+    }
+
+    /** A Qt major version and the setting that chose it, such as "-Darvel.qt=6" or "ARVEL_QT=6". */
+    private record Choice(int qt, String setting) {}
+
+    /** The property's choice, else the variable's, or null for none. */
+    private static Choice choice() {
+        String property = System.getProperty(PROPERTY, "");
+        String variable = System.getenv(VARIABLE);
+        String setting = !property.isEmpty() ? "-D" + PROPERTY + "=" + property
+                : variable != null && !variable.isEmpty() ? VARIABLE + "=" + variable : null;
+        if (setting == null) return null;
+        String value = !property.isEmpty() ? property : variable;
+        if (!value.equals("5") && !value.equals("6"))
+            throw new UnsatisfiedLinkError(setting + ": the Qt major version of libarvel-qt must be 5 or 6");
+        return new Choice(Integer.parseInt(value), setting);
+    }
+
+    /** The Qt major version whose core library the process has mapped, or 0 for none (or no /proc). */
+    private static int mappedQt() {
+        try (java.util.stream.Stream<String> lines = Files.lines(Paths.get("/proc/self/maps"))) {
+            return lines.map(QT_CORE::matcher).filter(Matcher::find).mapToInt(m -> Integer.parseInt(m.group(1)))
+                    .findFirst().orElse(0);
+        } catch (IOException | java.io.UncheckedIOException | SecurityException e) {
+            return 0;
+        }
+    }
+
+    /** The build on that Qt by each way in turn; what was tried and why it failed go in the lists. */
+    private static boolean load(int qt, List<String> tried, List<Throwable> failures) {
+        String name = qt == 5 ? NAME : NAME + qt;
+        tried.add("System.loadLibrary(\"" + name + "\")");
+        try {
+            System.loadLibrary(name);
+            return true;
+        } catch (UnsatisfiedLinkError e) {
+            failures.add(e);
+        }
+        String soname = soname(name);
+        if (soname == null) return false;
+        tried.add(soname + " in java.library.path");
+        try {
+            if (loadInstalled(soname)) return true;
+        } catch (UnsatisfiedLinkError | RuntimeException e) {
+            failures.add(e);
+        }
+        tried.add(platform() + "/" + soname + " on the class path");
+        try {
+            if (loadFromJar(name, soname)) return true;
+        } catch (IOException | RuntimeException | UnsatisfiedLinkError e) {
+            failures.add(e);
+        }
+        return false;
     }
 
     /**
      * The library's file name with the major version of this jar: the SONAME the packages install.
      *
+     * @param name the library's name, {@code arvel-qt} or {@code arvel-qt6}
      * @return the file name, or null when the classes do not come from the jar (no version)
      */
-    static String soname() {
+    static String soname(String name) {
         String version = NativeLibrary.class.getPackage().getImplementationVersion();
         if (version == null) version = moduleJarVersion();
         if (version == null || !version.matches("\\d+(\\.\\d+)*")) return null;
-        return System.mapLibraryName(NAME) + "." + version.split("\\.")[0];
+        return System.mapLibraryName(name) + "." + version.split("\\.")[0];
     }
 
     /**
@@ -113,16 +212,16 @@ public final class NativeLibrary {
         return false;
     }
 
-    private static boolean loadFromJar(String soname) throws IOException {
+    private static boolean loadFromJar(String name, String soname) throws IOException {
         byte[] library = resource(soname);
         if (library == null) return false;
         Path folder = privateFolder(privateFolder(cacheRoot()).resolve(sha256(library)));
         Path file = extract(folder, soname, library);
         // the web engine's library, which the main one loads from its own folder with the first web view
         for (String engine : WEB_ENGINES) {
-            String name = soname.replace(NAME, NAME + "-" + engine);
-            byte[] companion = resource(name);
-            if (companion != null) extract(folder, name, companion);
+            String companionName = soname.replace(name, name + "-" + engine);
+            byte[] companion = resource(companionName);
+            if (companion != null) extract(folder, companionName, companion);
         }
         System.load(file.toString());
         return true;

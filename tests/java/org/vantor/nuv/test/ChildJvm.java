@@ -35,10 +35,17 @@ final class ChildJvm {
 
     /** The scenario's whole output, after the checks that every child passes. */
     static String output(String scenario, Map<String, String> env, String... args) throws IOException, InterruptedException {
+        return output(List.of(), scenario, env, args);
+    }
+
+    /** The same, with further options for the child's JVM (such as system properties). */
+    static String output(List<String> jvmOptions, String scenario, Map<String, String> env, String... args)
+            throws IOException, InterruptedException {
         List<String> cmd = new ArrayList<>(List.of(
                 System.getProperty("java.home") + "/bin/java", "-Xcheck:jni", "--enable-native-access=ALL-UNNAMED",
-                "-Djava.library.path=" + System.getProperty("java.library.path"),
-                "-cp", String.join(File.pathSeparator, location(OS.class), location(Probe.class), location(ChildJvm.class)),
+                "-Djava.library.path=" + System.getProperty("java.library.path")));
+        cmd.addAll(jvmOptions);
+        cmd.addAll(List.of("-cp", String.join(File.pathSeparator, location(OS.class), location(Probe.class), location(ChildJvm.class)),
                 ChildMain.class.getName(), scenario));
         cmd.addAll(List.of(args));
         ProcessBuilder builder = new ProcessBuilder(cmd).redirectErrorStream(true);
