@@ -2,6 +2,7 @@ package org.vantor.nuv.internal.qt;
 
 import java.io.IOException;
 import java.io.InputStream;
+import java.io.UncheckedIOException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.Path;
@@ -19,6 +20,7 @@ import java.util.jar.Attributes;
 import java.util.jar.Manifest;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
+import java.util.stream.Stream;
 
 /**
  * Loads libarvel-qt once for both declaration classes. The library is built on Qt 5
@@ -85,7 +87,11 @@ public final class NativeLibrary {
         for (int qt : order) {
             // a failed load that left its Qt behind leaves no room for the other
             int left = mappedQt();
-            if (left != 0 && left != qt) break;
+            if (left != 0 && left != qt) {
+                failures.add(new UnsatisfiedLinkError("Qt " + left + " stayed in the process after its build failed to load: Qt "
+                        + qt + " not tried"));
+                break;
+            }
             if (load(qt, tried, failures)) {
                 loadedQt = qt;
                 return;
@@ -124,10 +130,10 @@ public final class NativeLibrary {
 
     /** The Qt major version whose core library the process has mapped, or 0 for none (or no /proc). */
     private static int mappedQt() {
-        try (java.util.stream.Stream<String> lines = Files.lines(Paths.get("/proc/self/maps"))) {
+        try (Stream<String> lines = Files.lines(Paths.get("/proc/self/maps"))) {
             return lines.map(QT_CORE::matcher).filter(Matcher::find).mapToInt(m -> Integer.parseInt(m.group(1)))
                     .findFirst().orElse(0);
-        } catch (IOException | java.io.UncheckedIOException | SecurityException e) {
+        } catch (IOException | UncheckedIOException | SecurityException e) {
             return 0;
         }
     }
