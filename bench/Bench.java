@@ -118,12 +118,16 @@ final class Bench {
 
     static final class Display {
         long calls;
+        /** Where a benchmark handles events itself; without one every event answers false. */
+        Hook hook;
 
         public boolean eventProcess(int h, int type, int time, int v1, int v2, int v3, int v4, int v5, String text) {
             calls++;
-            return false;
+            return hook != null && hook.event(h, type);
         }
     }
+
+    interface Hook { boolean event(int handle, int type); }
 
     /** Random ARGB ints: every alpha from 0 to 255 in random order, as real images mix them. */
     static int[] randomArgb(int count, long seed) {

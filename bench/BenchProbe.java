@@ -37,4 +37,6 @@ public final class BenchProbe {
     public static native long qtTreeInsertNanos(int count);
     /** Nanoseconds of Qt's own insertItems of the strings into a shown combo box. */
     public static native long qtComboInsertNanos(String[] texts);
+    /** Nanoseconds of the library's conversion of the Java strings alone, as the bulk natives make it. */
+    public static native long convertNanos(String[] texts);
 }

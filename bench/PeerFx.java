@@ -6,7 +6,14 @@ import javafx.application.Platform;
 import javafx.collections.FXCollections;
 import javafx.scene.Parent;
 import javafx.scene.Scene;
+import javafx.event.Event;
 import javafx.scene.control.*;
+import javafx.scene.image.Image;
+import javafx.scene.image.ImageView;
+import javafx.scene.image.PixelFormat;
+import javafx.scene.image.WritableImage;
+import javafx.scene.input.MouseButton;
+import javafx.scene.input.MouseEvent;
 import javafx.scene.layout.Pane;
 import javafx.scene.paint.Color;
 import javafx.scene.robot.Robot;
@@ -186,6 +193,75 @@ final class PeerFx implements Peers.Toolkit {
         });
     }
 
+    /** A WritableImage in an ImageView, each frame written through its PixelWriter. */
+    @Override
+    public double frames(int[][] frames) throws Exception {
+        WritableImage image = new WritableImage(Peers.FRAME, Peers.FRAME);
+        PixelFormat<java.nio.IntBuffer> argb = PixelFormat.getIntArgbInstance();
+        Stage s = onFx(() -> {
+            image.getPixelWriter().setPixels(0, 0, Peers.FRAME, Peers.FRAME, argb, frames[0], 0, Peers.FRAME);
+            Stage stage = new Stage(StageStyle.UNDECORATED);
+            stage.setX(0);
+            stage.setY(0);
+            stage.setScene(new Scene(new Pane(new ImageView(image)), Peers.FRAME, Peers.FRAME));
+            stage.show();
+            return stage;
+        });
+        long start = System.nanoTime();
+        while (SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y) != (Peers.PROBE_RED & 0xffffff))
+            Peers.until(SCREEN, Peers.PROBE_X, Peers.PROBE_Y, SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y), start);
+        double total = 0;
+        for (int f = 1; f < frames.length; f++) {
+            int[] frame = frames[f];
+            int before = SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y);
+            start = System.nanoTime();
+            Platform.runLater(() -> image.getPixelWriter().setPixels(0, 0, Peers.FRAME, Peers.FRAME, argb, frame, 0, Peers.FRAME));
+            total += Peers.until(SCREEN, Peers.PROBE_X, Peers.PROBE_Y, before, start);
+        }
+        close(s);
+        return total / (frames.length - 1);
+    }
+
+    @Override
+    public double png(byte[] png, int[] expected) {
+        long start = System.nanoTime();
+        Image decoded = new Image(new java.io.ByteArrayInputStream(png));
+        int[] pixels = new int[Peers.FRAME * Peers.FRAME];
+        decoded.getPixelReader().getPixels(0, 0, Peers.FRAME, Peers.FRAME, PixelFormat.getIntArgbInstance(), pixels, 0,
+                Peers.FRAME);
+        double t = (System.nanoTime() - start) / 1e6;
+        Peers.checkDecoded(pixels, expected);
+        return t;
+    }
+
+    /** An event handler on a node; each press fired from runLater, the next by the handler of the last. */
+    @Override
+    public double presses() throws Exception {
+        CompletableFuture<Void> done = new CompletableFuture<>();
+        Pane[] pane = new Pane[1];
+        int[] seen = {0};
+        Stage s = onFx(() -> {
+            pane[0] = new Pane();
+            pane[0].addEventHandler(MouseEvent.MOUSE_PRESSED, e -> {
+                if (++seen[0] < Peers.PRESSES) post(pane[0]);
+                else done.complete(null);
+            });
+            return window(pane[0]);
+        });
+        settle();
+        long start = System.nanoTime();
+        post(pane[0]);
+        done.get();
+        double t = (System.nanoTime() - start) / 1e6 / Peers.PRESSES;
+        close(s);
+        return t;
+    }
+
+    static void post(Pane pane) {
+        Platform.runLater(() -> Event.fireEvent(pane, new MouseEvent(MouseEvent.MOUSE_PRESSED, 10, 10, 10, 10,
+                MouseButton.PRIMARY, 1, false, false, false, false, true, false, false, true, false, true, null)));
+    }
+
     static void run() throws Exception {
         CompletableFuture<Void> started = new CompletableFuture<>();
         Platform.startup(() -> started.complete(null));
@@ -201,6 +277,9 @@ final class PeerFx implements Peers.Toolkit {
         return switch (key) {
             case "a", "b", "c" -> "fixed cell size";
             case "f" -> "paragraphs";
+            case "g" -> "PixelWriter";
+            case "h" -> "Image, PixelReader";
+            case "i" -> "fired from runLater";
             default -> "";
         };
     }

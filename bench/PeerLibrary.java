@@ -5,7 +5,9 @@ import org.vantor.nuv.internal.qt.OS;
 /** The peer workloads in the library, through its natives as a toolkit calls them. */
 final class PeerLibrary implements Peers.Toolkit {
     static final int W = 320, H = 400;
+    static final int WIDGET = 1, MOUSE_PRESS = 2, PAINT = 12, LEFT = 1;
     static int app;
+    static Bench.Display display;
 
     static final Peers.Screen SCREEN = new Peers.Screen() {
         public int pixel(int x, int y) { return BenchProbe.screenPixel(x, y); }
@@ -147,41 +149,143 @@ final class PeerLibrary implements Peers.Toolkit {
         });
     }
 
-    /** The bulk native into a shown view against Qt's own bulk insertion in C++. */
-    static void bulk(String[] texts) {
-        int list = OS.QListWidget_new();
-        show(list);
-        settle();
+    /** A widget that Java paints from its paint callback, as a toolkit's canvas does. */
+    @Override
+    public double frames(int[][] frames) throws Exception {
+        int canvas = OS.QWidget_new(0, 0);
+        OS.QWidget_setGeometry(canvas, 0, 0, Peers.FRAME, Peers.FRAME);
+        int handler = OS.EventHandler_new();
+        OS.QObject_installEventFilter(canvas, handler);
+        int gc = org.vantor.nuv.internal.qt.graphics.OS.graphicsContext_init(0);
+        int[][] current = {frames[0]};
+        int[] paints = {0};
+        display.hook = (widget, type) -> {
+            if (widget != canvas || type != PAINT) return false;
+            paints[0]++;
+            org.vantor.nuv.internal.qt.graphics.OS.graphicsContext_bindTarget(gc, canvas, WIDGET);
+            try {
+                org.vantor.nuv.internal.qt.graphics.OS.graphicsContext_drawRGB(gc, current[0], 0, Peers.FRAME, 0, 0,
+                        Peers.FRAME, Peers.FRAME, true, 0);
+            } finally {
+                org.vantor.nuv.internal.qt.graphics.OS.graphicsContext_releaseTarget(gc);
+            }
+            return false;
+        };
         long start = System.nanoTime();
-        OS.QListWidget_addItems(list, texts, null);
-        long ours = System.nanoTime() - start;
-        OS.QObject_delete(list);
-        long qt = BenchProbe.qtListInsertNanos(texts);
-        Peers.result("bulk-list", (double) ours / qt, String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6));
+        OS.QWidget_setVisible(canvas, true);
+        while (BenchProbe.screenPixel(Peers.PROBE_X, Peers.PROBE_Y) != (Peers.PROBE_RED & 0xffffff))
+            until(Peers.PROBE_X, Peers.PROBE_Y, BenchProbe.screenPixel(Peers.PROBE_X, Peers.PROBE_Y), start);
+        double total = 0;
+        for (int f = 1; f < frames.length; f++) {
+            int before = BenchProbe.screenPixel(Peers.PROBE_X, Peers.PROBE_Y);
+            start = System.nanoTime();
+            current[0] = frames[f];
+            OS.QWidget_update(canvas);
+            total += until(Peers.PROBE_X, Peers.PROBE_Y, before, start);
+        }
+        display.hook = null;
+        if (paints[0] < frames.length) throw new IllegalStateException(paints[0] + " paints for " + frames.length + " frames");
+        org.vantor.nuv.internal.qt.graphics.OS.graphicsContext_dispose(gc);
+        OS.QObject_delete(canvas);
+        OS.EventHandler_destroy(handler);
+        return total / (frames.length - 1);
+    }
 
-        int tree = OS.QTreeWidget_new();
-        show(tree);
-        settle();
-        start = System.nanoTime();
-        OS.QTreeWidget_addTopLevelItems(tree, texts.length);
-        ours = System.nanoTime() - start;
-        OS.QObject_delete(tree);
-        qt = BenchProbe.qtTreeInsertNanos(texts.length);
-        Peers.result("bulk-tree", (double) ours / qt, String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6));
+    /** The image loader fed the whole file, then the pixels read as ints. */
+    @Override
+    public double png(byte[] png, int[] expected) {
+        long start = System.nanoTime();
+        int loader = org.vantor.nuv.internal.qt.graphics.OS.imageLoader_init();
+        org.vantor.nuv.internal.qt.graphics.OS.imageLoader_beginStream(loader, png.length);
+        org.vantor.nuv.internal.qt.graphics.OS.imageLoader_append(loader, png.length, 0, png);
+        int image = org.vantor.nuv.internal.qt.graphics.OS.imageLoader_endStream(loader);
+        int[] pixels = new int[Peers.FRAME * Peers.FRAME];
+        org.vantor.nuv.internal.qt.graphics.OS.image_getRGB(image, pixels, 0, Peers.FRAME, 0, 0, Peers.FRAME, Peers.FRAME);
+        double t = (System.nanoTime() - start) / 1e6;
+        org.vantor.nuv.internal.qt.graphics.OS.image_dispose(image);
+        org.vantor.nuv.internal.qt.graphics.OS.imageLoader_dispose(loader);
+        Peers.checkDecoded(pixels, expected);
+        return t;
+    }
 
-        int combo = OS.QComboBox_new();
-        OS.QWidget_setVisible(combo, true);
+    /** The library's own synthetic press, posted to the widget; the handler posts the next. */
+    @Override
+    public double presses() {
+        int widget = OS.QWidget_new(0, 0);
+        OS.QWidget_setGeometry(widget, 0, 0, 100, 100);
+        int handler = OS.EventHandler_new();
+        OS.QObject_installEventFilter(widget, handler);
+        OS.QWidget_setVisible(widget, true);
         settle();
-        start = System.nanoTime();
-        OS.QComboBox_nuv_setItems(combo, texts);
-        ours = System.nanoTime() - start;
-        OS.QObject_delete(combo);
-        qt = BenchProbe.qtComboInsertNanos(texts);
-        Peers.result("bulk-combo", (double) ours / qt, String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6));
+        int[] seen = {0};
+        display.hook = (target, type) -> {
+            if (target != widget || type != MOUSE_PRESS) return false;
+            if (++seen[0] < Peers.PRESSES) post(widget);
+            return false;
+        };
+        long start = System.nanoTime();
+        post(widget);
+        while (seen[0] < Peers.PRESSES) OS.QCoreApplication_processEvents(app, 0);
+        double t = (System.nanoTime() - start) / 1e6 / Peers.PRESSES;
+        display.hook = null;
+        OS.QObject_delete(widget);
+        OS.EventHandler_destroy(handler);
+        return t;
+    }
+
+    static void post(int widget) {
+        OS.QCoreApplication_postEvent(app, widget, OS.QMouseEvent_new(MOUSE_PRESS, 10, 10, 10, 10, LEFT, LEFT, 0));
+    }
+
+    /**
+     * The bulk natives into a shown view against Qt's own bulk insertion in C++ of rows made
+     * there (its strings converted beforehand), and how much of the native's time converting
+     * the Java strings takes (Qt's C++ never pays that).
+     */
+    static void bulk(String[] texts) {
+        for (int warm = 0; warm < 2; warm++) {
+            int list = OS.QListWidget_new();
+            show(list);
+            settle();
+            long start = System.nanoTime();
+            OS.QListWidget_addItems(list, texts, null);
+            long ours = System.nanoTime() - start;
+            OS.QObject_delete(list);
+            long qt = BenchProbe.qtListInsertNanos(texts);
+            if (warm == 1) bulkResult("bulk-list", ours, qt, BenchProbe.convertNanos(texts));
+
+            int tree = OS.QTreeWidget_new();
+            show(tree);
+            settle();
+            start = System.nanoTime();
+            OS.QTreeWidget_addTopLevelItems(tree, texts.length);
+            ours = System.nanoTime() - start;
+            OS.QObject_delete(tree);
+            qt = BenchProbe.qtTreeInsertNanos(texts.length);
+            if (warm == 1) bulkResult("bulk-tree", ours, qt, 0);
+
+            int combo = OS.QComboBox_new();
+            OS.QWidget_setVisible(combo, true);
+            settle();
+            start = System.nanoTime();
+            OS.QComboBox_nuv_setItems(combo, texts);
+            ours = System.nanoTime() - start;
+            OS.QObject_delete(combo);
+            qt = BenchProbe.qtComboInsertNanos(texts);
+            if (warm == 1) bulkResult("bulk-combo", ours, qt, BenchProbe.convertNanos(texts));
+        }
+    }
+
+    static void bulkResult(String key, long ours, long qt, long conversion) {
+        String note = String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6);
+        if (conversion > 0)
+            note += String.format(", of which converting the strings %.1f ms (x%.2f without it)", conversion / 1e6,
+                    (double) (ours - conversion) / qt);
+        Peers.result(key, (double) ours / qt, note);
     }
 
     static void run() throws Exception {
-        Bench.application();
+        display = Bench.application();
         app = OS.QCoreApplication_instance();
         Peers.runAll(new PeerLibrary());
         bulk(Peers.strings(Peers.LIST));

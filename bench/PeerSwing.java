@@ -1,7 +1,17 @@
 package org.vantor.nuv.bench;
 
+import java.awt.Graphics;
 import java.awt.Robot;
+import java.awt.Toolkit;
 import java.awt.Window;
+import java.awt.event.InputEvent;
+import java.awt.event.MouseAdapter;
+import java.awt.event.MouseEvent;
+import java.awt.image.BufferedImage;
+import java.awt.image.DataBufferInt;
+import java.io.ByteArrayInputStream;
+import java.util.concurrent.CountDownLatch;
+import javax.imageio.ImageIO;
 import javax.swing.*;
 import javax.swing.table.AbstractTableModel;
 import javax.swing.tree.DefaultMutableTreeNode;
@@ -174,6 +184,81 @@ final class PeerSwing implements Peers.Toolkit {
         });
     }
 
+    /** A component painting one BufferedImage whose ints each frame is copied into. */
+    @Override
+    public double frames(int[][] frames) throws Exception {
+        BufferedImage image = new BufferedImage(Peers.FRAME, Peers.FRAME, BufferedImage.TYPE_INT_ARGB);
+        int[] data = ((DataBufferInt) image.getRaster().getDataBuffer()).getData();
+        JComponent[] canvas = new JComponent[1];
+        JWindow w = onEdt(() -> {
+            System.arraycopy(frames[0], 0, data, 0, data.length);
+            canvas[0] = new JComponent() {
+                @Override protected void paintComponent(Graphics g) { g.drawImage(image, 0, 0, null); }
+            };
+            JWindow window = new JWindow();
+            window.setBounds(0, 0, Peers.FRAME, Peers.FRAME);
+            window.setContentPane(canvas[0]);
+            window.setVisible(true);
+            return window;
+        });
+        long start = System.nanoTime();
+        while (SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y) != (Peers.PROBE_RED & 0xffffff))
+            Peers.until(SCREEN, Peers.PROBE_X, Peers.PROBE_Y, SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y), start);
+        double total = 0;
+        for (int f = 1; f < frames.length; f++) {
+            int[] frame = frames[f];
+            int before = SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y);
+            start = System.nanoTime();
+            SwingUtilities.invokeLater(() -> {
+                System.arraycopy(frame, 0, data, 0, data.length);
+                canvas[0].repaint();
+            });
+            total += Peers.until(SCREEN, Peers.PROBE_X, Peers.PROBE_Y, before, start);
+        }
+        dispose(w);
+        return total / (frames.length - 1);
+    }
+
+    @Override
+    public double png(byte[] png, int[] expected) throws Exception {
+        long start = System.nanoTime();
+        BufferedImage decoded = ImageIO.read(new ByteArrayInputStream(png));
+        int[] pixels = decoded.getRGB(0, 0, Peers.FRAME, Peers.FRAME, null, 0, Peers.FRAME);
+        double t = (System.nanoTime() - start) / 1e6;
+        Peers.checkDecoded(pixels, expected);
+        return t;
+    }
+
+    /** A MouseListener; each press posted to the event queue, the next by the handler of the last. */
+    @Override
+    public double presses() throws Exception {
+        CountDownLatch done = new CountDownLatch(1);
+        JPanel[] panel = new JPanel[1];
+        int[] seen = {0};
+        JWindow w = onEdt(() -> {
+            panel[0] = new JPanel();
+            panel[0].addMouseListener(new MouseAdapter() {
+                @Override public void mousePressed(MouseEvent e) {
+                    if (++seen[0] < Peers.PRESSES) post(panel[0]);
+                    else done.countDown();
+                }
+            });
+            return window(panel[0]);
+        });
+        settle();
+        long start = System.nanoTime();
+        SwingUtilities.invokeLater(() -> post(panel[0]));
+        done.await();
+        double t = (System.nanoTime() - start) / 1e6 / Peers.PRESSES;
+        dispose(w);
+        return t;
+    }
+
+    static void post(JPanel panel) {
+        Toolkit.getDefaultToolkit().getSystemEventQueue().postEvent(new MouseEvent(panel, MouseEvent.MOUSE_PRESSED,
+                System.currentTimeMillis(), InputEvent.BUTTON1_DOWN_MASK, 10, 10, 1, false, MouseEvent.BUTTON1));
+    }
+
     static void run() throws Exception {
         robot = new Robot();
         Peers.runAll(new PeerSwing());
@@ -186,6 +271,9 @@ final class PeerSwing implements Peers.Toolkit {
             case "c" -> "fixed row height, large model";
             case "d" -> "prototype value";
             case "f" -> "logical lines";
+            case "g" -> "the image's own int array";
+            case "h" -> "ImageIO";
+            case "i" -> "posted to the event queue";
             default -> "";
         };
     }

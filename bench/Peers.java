@@ -20,6 +20,8 @@ public final class Peers {
     static final int RUNS = Integer.getInteger("arvel.bench.peerRuns", 3);
     static final String[] TOOLKITS = {"library", "swing", "openjfx"};
 
+    static final int FRAME = 1024, FRAMES = 20, PRESSES = 2000;
+
     /** A workload's name, its goal against the best peer (0 for none) and its row key. */
     record Workload(String key, String name, double goal) {}
 
@@ -31,10 +33,44 @@ public final class Peers {
         new Workload("d", "d) combo box of 100 000 items, pop-up opened", 2),
         new Workload("e", "e) 2000 push buttons made, shown, disposed", 0),
         new Workload("f", "f) 1 MB of text in 20 000 lines into an editor, line count read", 0),
+        new Workload("g", "g) a 1024x1024 ARGB frame to the screen (each of " + FRAMES + ")", 0),
+        new Workload("h", "h) a PNG of 1024x1024 with alpha decoded into an `int[]`", 0),
+        new Workload("i", "i) a mouse press delivered to a Java handler (each of " + PRESSES + ", chained)", 0),
     };
 
     static final int LIST = 100_000, BIG_LIST = 1_000_000, TABLE = 100_000, TREE = 100_000, COMBO = 100_000;
     static final int BUTTONS = 2000, TEXT_LINES = 20_000;
+    /** Where the frames' probe pixel lies, and the two colours it takes in turn. */
+    static final int PROBE_X = 512, PROBE_Y = 512, PROBE_RED = 0xffff0000, PROBE_BLUE = 0xff0000ff;
+
+    /**
+     * Frames of random ARGB pixels (random alpha too), the probe pixel opaque red and blue in
+     * turn so that each frame changes it on the screen.
+     */
+    static int[][] frames(int count) {
+        java.util.SplittableRandom random = new java.util.SplittableRandom(7);
+        int[][] frames = new int[count][];
+        for (int f = 0; f < count; f++) {
+            int[] pixels = new int[FRAME * FRAME];
+            for (int i = 0; i < pixels.length; i++) pixels[i] = random.nextInt();
+            pixels[PROBE_Y * FRAME + PROBE_X] = f % 2 == 0 ? PROBE_RED : PROBE_BLUE;
+            frames[f] = pixels;
+        }
+        return frames;
+    }
+
+    /**
+     * A decoded image's pixels must be those that were encoded, or the workload did not run:
+     * every alpha, and the colour of every opaque pixel (a toolkit that keeps its images
+     * premultiplied rounds the others).
+     */
+    static void checkDecoded(int[] pixels, int[] expected) {
+        for (int i = 0; i < expected.length; i++) {
+            int mask = expected[i] >>> 24 == 0xff ? 0xffffffff : 0xff000000;
+            if (((pixels[i] ^ expected[i]) & mask) != 0)
+                throw new IllegalStateException(String.format("pixel %d decoded as %08x, not %08x", i, pixels[i], expected[i]));
+        }
+    }
 
     static String[] strings(int count) {
         String[] texts = new String[count];
@@ -62,21 +98,44 @@ public final class Peers {
         double combo(String[] texts) throws Exception;
         double buttons() throws Exception;
         double text(String text) throws Exception;
+        /** The mean milliseconds from handing a frame over until its probe pixel is on the screen. */
+        double frames(int[][] frames) throws Exception;
+        double png(byte[] png, int[] expected) throws Exception;
+        /** The mean milliseconds of a press: each one posted as the handler of the last ran. */
+        double presses() throws Exception;
         /** The fast path a workload (by key) takes, where it has one worth naming. */
         default String fastPath(String key) { return ""; }
     }
 
-    /** Every workload of the toolkit, the list once first to warm its code paths. */
+    /** A workload's run that gives its time in milliseconds. */
+    interface Run { double millis() throws Exception; }
+
+    /**
+     * Every workload of the toolkit, each run once to warm its code paths and the heap's
+     * memory (a first million rows would time the kernel handing out fresh pages), then timed.
+     */
     static void runAll(Toolkit toolkit) throws Exception {
-        String[] small = strings(LIST), big = strings(BIG_LIST);
-        toolkit.list(small);
-        result("a1", toolkit.list(small), toolkit.fastPath("a"));
-        result("a2", toolkit.list(big), toolkit.fastPath("a"));
-        result("b", toolkit.table(), toolkit.fastPath("b"));
-        result("c", toolkit.tree(), toolkit.fastPath("c"));
-        result("d", toolkit.combo(strings(COMBO)), toolkit.fastPath("d"));
-        result("e", toolkit.buttons(), toolkit.fastPath("e"));
-        result("f", toolkit.text(text()), toolkit.fastPath("f"));
+        String[] small = strings(LIST), big = strings(BIG_LIST), combo = strings(COMBO);
+        String text = text();
+        int[][] frames = frames(FRAMES);
+        byte[] png = ImageCost.pngWithAlpha();
+        int[] expected = javax.imageio.ImageIO.read(new java.io.ByteArrayInputStream(png))
+                .getRGB(0, 0, FRAME, FRAME, null, 0, FRAME);
+        timed(toolkit, "a1", "a", () -> toolkit.list(small));
+        timed(toolkit, "a2", "a", () -> toolkit.list(big));
+        timed(toolkit, "b", "b", toolkit::table);
+        timed(toolkit, "c", "c", toolkit::tree);
+        timed(toolkit, "d", "d", () -> toolkit.combo(combo));
+        timed(toolkit, "e", "e", toolkit::buttons);
+        timed(toolkit, "f", "f", () -> toolkit.text(text));
+        timed(toolkit, "g", "g", () -> toolkit.frames(frames));
+        timed(toolkit, "h", "h", () -> toolkit.png(png, expected));
+        timed(toolkit, "i", "i", toolkit::presses);
+    }
+
+    static void timed(Toolkit toolkit, String key, String path, Run run) throws Exception {
+        run.millis();
+        result(key, run.millis(), toolkit.fastPath(path));
     }
 
     /** An editor's line count: at least the text's lines, or the workload did not run. */
@@ -127,7 +186,7 @@ public final class Peers {
             for (int t = 0; t < TOOLKITS.length; t++) {
                 List<Double> runs = times.get(TOOLKITS[t] + "|" + w.key);
                 m[t] = runs == null ? Double.NaN : Bench.median(runs.stream().mapToDouble(Double::doubleValue).toArray());
-                cells[t] = runs == null ? "—" : String.format("%.1f ms (%s)", m[t], spread(runs));
+                cells[t] = runs == null ? "—" : String.format("%s ms (%s)", millis(m[t]), spread(runs));
                 String note = notes.get(TOOLKITS[t] + "|" + w.key);
                 if (note != null) cells[t] += ", " + note;
             }
@@ -143,15 +202,23 @@ public final class Peers {
             System.out.printf("%nThe library's list at 1 000 000 rows against 100 000: x%.2f (goal ≤ x12: %s)%n",
                     growth, growth <= 12 ? "met" : "missed");
         }
-        for (Map.Entry<String, List<Double>> e : times.entrySet())
-            if (e.getKey().contains("|bulk"))
-                System.out.printf("%s: %s%n", e.getKey(), e.getValue());
+        for (Map.Entry<String, List<Double>> e : times.entrySet()) {
+            if (!e.getKey().contains("|bulk")) continue;
+            double[] ratios = e.getValue().stream().mapToDouble(Double::doubleValue).toArray();
+            System.out.printf("%s: x%.2f (x%.2f-x%.2f; last run %s)%n", e.getKey(), Bench.median(ratios),
+                    Arrays.stream(ratios).min().orElse(0), Arrays.stream(ratios).max().orElse(0), notes.get(e.getKey()));
+        }
     }
 
     static String spread(List<Double> runs) {
         double lo = runs.stream().mapToDouble(Double::doubleValue).min().orElse(0);
         double hi = runs.stream().mapToDouble(Double::doubleValue).max().orElse(0);
-        return String.format("%.1f-%.1f", lo, hi);
+        return millis(lo) + "-" + millis(hi);
+    }
+
+    /** Three significant digits below 10 ms, one decimal above. */
+    static String millis(double ms) {
+        return ms >= 10 ? String.format("%.1f", ms) : ms >= 1 ? String.format("%.2f", ms) : String.format("%.3f", ms);
     }
 
     /** Runs one toolkit's workloads in a JVM of its own and returns its result lines. */
@@ -173,7 +240,7 @@ public final class Peers {
                 if (line.startsWith("PEER|")) {
                     results.add(line);
                     String[] f = line.split("\\|", 4);
-                    System.out.printf("  %-8s %-4s %10.1f ms %s%n", toolkit, f[1], Double.parseDouble(f[2]), f[3]);
+                    System.out.printf("  %-8s %-4s %10s ms %s%n", toolkit, f[1], millis(Double.parseDouble(f[2])), f[3]);
                 } else if (!line.isBlank()) {
                     System.out.println("  " + toolkit + ": " + line);
                 }

@@ -191,12 +191,17 @@ void ImageDataWrapperImpl::writeData(char* pixelsOut, char* alphaOut) const
     }
     const bool channel = alphaOut && alpha == -1 && straight.hasAlphaChannel();
     const int alphaLine = (width + 3) & ~3;
-    for (int y = 0; y < height; ++y) {
-        uchar* row = reinterpret_cast<uchar*>(pixelsOut) + qint64(y) * bytesPerLine;
-        uchar* alphaRow = channel ? reinterpret_cast<uchar*>(alphaOut) + qint64(y) * alphaLine : nullptr;
-        recordRow(reinterpret_cast<const QRgb*>(straight.constScanLine(y)), row, alphaRow, width, straight.format());
-        if (alphaRow) std::memset(alphaRow + width, 0, size_t(alphaLine - width));
-    }
+    const uchar* const bits = straight.constBits();
+    const qint64 line = straight.bytesPerLine();
+    const QImage::Format format = straight.format();
+    rows::bySegments(height, width, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uchar* row = reinterpret_cast<uchar*>(pixelsOut) + qint64(y) * bytesPerLine;
+            uchar* alphaRow = channel ? reinterpret_cast<uchar*>(alphaOut) + qint64(y) * alphaLine : nullptr;
+            recordRow(reinterpret_cast<const QRgb*>(bits + y * line), row, alphaRow, width, format);
+            if (alphaRow) std::memset(alphaRow + width, 0, size_t(alphaLine - width));
+        }
+    });
     if (alphaOut && alpha != -1) std::memset(alphaOut, alpha & 0xFF, size_t(width) * size_t(height));
 }
 

@@ -1,8 +1,16 @@
 #include "graphics/pixelrows.h"
 
 #include <QImage>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <immintrin.h>
+#include <memory>
+#include <mutex>
 
 namespace Java { namespace GFX { namespace rows {
 
@@ -144,21 +152,46 @@ AVX2 inline bool premultipliedAsMeant(__m256i pixels)
     return _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(pixels, alphas), alphas)) == -1;
 }
 
-AVX2 void premultipliedToRecordAvx2(const QRgb* in, uchar* out, int count)
+// The alpha bytes of eight pixels, in order.
+AVX2 inline quint64 alphaOf8(__m256i pixels)
 {
+    const __m256i top = _mm256_setr_epi8(3, 7, 11, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                         3, 7, 11, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+    const __m256i bytes = _mm256_shuffle_epi8(pixels, top);
+    return quint64(uint(_mm256_extract_epi32(bytes, 0))) | quint64(uint(_mm256_extract_epi32(bytes, 4))) << 32;
+}
+
+// With the alpha bytes written in the same pass, where they are asked for; the ones of a
+// tail shorter than eight pixels are left to the caller.
+AVX2 int premultipliedToRecordAvx2(const QRgb* in, uchar* out, uchar* alphaOut, int count)
+{
+    const __m256i alphaBits = _mm256_set1_epi32(int(0xFF000000u));
+    const __m256i reverse = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12,
+                                             3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-        const __m256i record = premultipliedAsMeant(p) ? unpremultipliedValid8(p) : unpremultiplied8(p);
+        __m256i record;
+        if (_mm256_testc_si256(p, alphaBits))          // all opaque: the bytes reversed
+            record = _mm256_shuffle_epi8(p, reverse);
+        else if (_mm256_testz_si256(p, alphaBits))     // all transparent: nothing
+            record = _mm256_setzero_si256();
+        else
+            record = premultipliedAsMeant(p) ? unpremultipliedValid8(p) : unpremultiplied8(p);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), record);
+        if (alphaOut) {
+            const quint64 alphas = alphaOf8(p);
+            std::memcpy(alphaOut + i, &alphas, 8);
+        }
     }
-    if (i == count) return;
+    if (i == count) return i;
     QRgb rest[8] = {};
     uchar restOut[32];
     std::memcpy(rest, in + i, size_t(count - i) * 4);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(restOut),
                         unpremultiplied8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rest))));
     std::memcpy(out + 4 * i, restOut, size_t(count - i) * 4);
+    return i;
 }
 
 // unpremultipliedValid8's values as straight pixels, built in QRgb order: each channel taken
@@ -209,7 +242,83 @@ AVX2 void premultipliedToStraightAvx2(const QRgb* in, QRgb* out, int count)
     std::memcpy(out + i, restOut, size_t(count - i) * 4);
 }
 
+// A segment holds at least this many pixels (256 KiB of 32-bit ones): below that, waking a
+// thread costs about what it saves.
+constexpr qint64 SegmentPixels = qint64(1) << 16;
+constexpr int MaxSegments = 16;
+// Threads of the pool that join the caller: a few, as the memory bus saturates soon after.
+constexpr int MaxHelpers = 3;
+
+// The segments of one call, shared with the pool threads it asked for: each thread takes the
+// next segment until none is left. A helper that starts after the call returned finds none
+// and touches nothing else. Waking a thread costs several microseconds on the waker's side,
+// so the caller wakes one helper and each helper the next, before it starts its own share.
+struct Segments : std::enable_shared_from_this<Segments>
+{
+    int count = 0, rowsEach = 0, rows = 0;
+    const std::function<void(int, int)>* work = nullptr;
+    std::atomic<int> next{0}, done{0}, helpersToWake{0};
+    std::mutex lock;
+    std::condition_variable finished;
+    std::exception_ptr failure;
+
+    void wakeHelper()
+    {
+        if (helpersToWake.fetch_sub(1) <= 0 || next.load() >= count) return;
+        QThreadPool::globalInstance()->tryStart([self = shared_from_this()] {
+            self->wakeHelper();
+            self->take();
+        });
+    }
+
+    void take()
+    {
+        for (int s = next.fetch_add(1); s < count; s = next.fetch_add(1)) {
+            const int first = s * rowsEach;
+            try {
+                (*work)(first, std::min(rows, first + rowsEach));
+            } catch (...) {
+                const std::lock_guard<std::mutex> held(lock);
+                if (!failure) failure = std::current_exception();
+            }
+            if (done.fetch_add(1) + 1 == count) {
+                const std::lock_guard<std::mutex> held(lock);
+                finished.notify_all();
+            }
+        }
+    }
+
+    void wait()
+    {
+        // the others' last segments are short: spin a little before sleeping
+        for (int i = 0; i < 20000 && done.load() < count; ++i) _mm_pause();
+        std::unique_lock<std::mutex> held(lock);
+        finished.wait(held, [this] { return done.load() == count; });
+    }
+};
+
 } // namespace
+
+void bySegments(int count, qint64 pixelsPerRow, const std::function<void(int, int)>& work)
+{
+    if (count <= 0) return;
+    static const int cores = QThread::idealThreadCount();
+    const qint64 pixels = qint64(count) * std::max<qint64>(pixelsPerRow, 1);
+    const int segments = int(std::min<qint64>({pixels / SegmentPixels, qint64(count), qint64(MaxSegments)}));
+    const int helpers = std::min({segments - 1, MaxHelpers, cores - 1});
+    if (helpers <= 0) return work(0, count);
+    const auto shared = std::make_shared<Segments>();
+    shared->rows = count;
+    shared->rowsEach = (count + segments - 1) / segments;
+    shared->count = (count + shared->rowsEach - 1) / shared->rowsEach;
+    shared->work = &work;
+    shared->helpersToWake = helpers;
+    // only threads idle now: a busy pool leaves the rows to the caller rather than queueing them
+    shared->wakeHelper();
+    shared->take();
+    shared->wait();
+    if (shared->failure) std::rethrow_exception(shared->failure);
+}
 
 bool unpremultipliesAsQt()
 {
@@ -233,7 +342,7 @@ bool unpremultipliesAsQt()
         if (straight.isNull()) return false;
         uchar record[256 * 4];
         for (int y = 0; y < 512; ++y) {
-            premultipliedToRecordAvx2(reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y)), record, 256);
+            premultipliedToRecordAvx2(reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y)), record, nullptr, 256);
             const QRgb* want = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
             for (int c = 0; c < 256; ++c) {
                 const quint32 bytes = __builtin_bswap32(want[c]);
@@ -247,8 +356,8 @@ bool unpremultipliesAsQt()
 
 void premultipliedToRecord(const QRgb* in, uchar* out, uchar* alphaOut, int count)
 {
-    premultipliedToRecordAvx2(in, out, count);
-    if (alphaOut) alphaBytes(in, alphaOut, count);
+    const int done = premultipliedToRecordAvx2(in, out, alphaOut, count);
+    if (alphaOut) alphaBytes(in + done, alphaOut + done, count - done);
 }
 
 void premultipliedToStraight(const QRgb* in, QRgb* out, int count)
@@ -266,10 +375,33 @@ void premultiply(const QRgb* in, QRgb* out, int count)
     for (int i = 0; i < count; ++i) out[i] = qPremultiply(in[i]);
 }
 
-PIXEL_ROW void rgb32ToRgb16(const QRgb* in, quint16* out, int count)
+inline quint16 rgb16Of(QRgb p) { return quint16(((p >> 8) & 0xF800) | ((p >> 5) & 0x07E0) | ((p >> 3) & 0x001F)); }
+
+AVX2 inline __m256i rgb16Lanes(__m256i p)
 {
-    for (int i = 0; i < count; ++i)
-        out[i] = quint16(((in[i] >> 8) & 0xF800) | ((in[i] >> 5) & 0x07E0) | ((in[i] >> 3) & 0x001F));
+    return _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(p, 8), _mm256_set1_epi32(0xF800)),
+                                           _mm256_and_si256(_mm256_srli_epi32(p, 5), _mm256_set1_epi32(0x07E0))),
+                           _mm256_and_si256(_mm256_srli_epi32(p, 3), _mm256_set1_epi32(0x001F)));
+}
+
+// Sixteen pixels a step: each in a 32-bit lane, then packed to 16 bits (no lane exceeds
+// 0xFFFF, so the saturating pack is exact) and the 64-bit quarters put back in order.
+AVX2 void rgb32ToRgb16Avx2(const QRgb* in, quint16* out, int count)
+{
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i low = rgb16Lanes(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i)));
+        const __m256i high = rgb16Lanes(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 8)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_permute4x64_epi64(_mm256_packus_epi32(low, high), 0xD8));
+    }
+    for (; i < count; ++i) out[i] = rgb16Of(in[i]);
+}
+
+void rgb32ToRgb16(const QRgb* in, quint16* out, int count)
+{
+    if (hasAvx2) return rgb32ToRgb16Avx2(in, out, count);
+    for (int i = 0; i < count; ++i) out[i] = rgb16Of(in[i]);
 }
 
 PIXEL_ROW void withBits(const quint32* in, quint32* out, int count, quint32 bits)

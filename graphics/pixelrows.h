@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 #include <QRgb>
+#include <functional>
 
 namespace Java { namespace GFX { namespace rows {
 
@@ -35,6 +36,14 @@ void rgb32ToRgb16(const QRgb* in, quint16* out, int count);
 void premultipliedToStraight(const QRgb* in, QRgb* out, int count);
 // The alpha byte of each pixel.
 void alphaBytes(const QRgb* in, uchar* alphaOut, int count);
+
+// Calls work(first, end) for rows [first, end) that together cover [0, count) once each. Rows
+// of a large image are split into segments that a few of Qt's pool threads take beside the
+// caller (as Qt's own conversions of large images are); a small image, a pool with no idle
+// thread or a single core leaves them all to the caller. Returns when every row is done, with
+// the first exception a segment threw. `work` runs on other threads: no JNI, no QImage call
+// that detaches (take the row pointers from bits() first).
+void bySegments(int count, qint64 pixelsPerRow, const std::function<void(int first, int end)>& work);
 
 }}} // namespace Java::GFX::rows
 

@@ -3,6 +3,7 @@
 #include <QTransform>
 #include <QVector>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "graphics/gfxexception.h"
@@ -151,16 +152,20 @@ void Pixmap::createFromImageData(ImageDataWrapper* data)
     const uchar* alphaBytes = transparency == AlphaBytes
         ? reinterpret_cast<const uchar*>(data->constData(ImageDataWrapper::EAlphaData)) : nullptr;
     const qint64 alphaLine = (qint64(w) + 3) & ~qint64(3);   // Qt's 8-bit rows, as the record has them
-    for (int row = 0; row < h; ++row) {
-        const uchar* in = pixels + row * bytesPerLine;
-        QRgb* out = reinterpret_cast<QRgb*>(img.scanLine(row));
-        switch (transparency) {
-        case None:
-        case Mask: rows::recordToOpaque(in, out, w); break;
-        case GlobalAlpha: rows::recordToPremultiplied(in, uchar(alphaValue & 0xFF), out, w); break;
-        case AlphaBytes: rows::recordToPremultiplied(in, alphaBytes + row * alphaLine, out, w); break;
+    uchar* const bits = img.bits();
+    const qint64 imageLine = img.bytesPerLine();
+    rows::bySegments(h, w, [&](int first, int end) {
+        for (int row = first; row < end; ++row) {
+            const uchar* in = pixels + row * bytesPerLine;
+            QRgb* out = reinterpret_cast<QRgb*>(bits + row * imageLine);
+            switch (transparency) {
+            case None:
+            case Mask: rows::recordToOpaque(in, out, w); break;
+            case GlobalAlpha: rows::recordToPremultiplied(in, uchar(alphaValue & 0xFF), out, w); break;
+            case AlphaBytes: rows::recordToPremultiplied(in, alphaBytes + row * alphaLine, out, w); break;
+            }
         }
-    }
+    });
 
     // An indexed palette does not go onto the pixels: they are 32-bit values, and a colour
     // table that Qt 5 keeps with them would come back as an indexed palette for direct pixels.
@@ -189,14 +194,15 @@ void Pixmap::createFromRGB(int* argb, int width, int height, bool hasAlpha)
     // converted them (the same values), so that Qt neither copies nor converts them again.
     QImage img(width, height, hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (img.isNull()) throw GfxException(1, CreationFailed);
-    const size_t count = size_t(width) * size_t(height);
-    if (hasAlpha) {
-        rows::premultiply(reinterpret_cast<const QRgb*>(argb), reinterpret_cast<QRgb*>(img.bits()), int(count));
-    } else {
-        // Qt's 32-bit RGB keeps 0xFF in the alpha byte; other values would leak through reads.
-        QRgb* out = reinterpret_cast<QRgb*>(img.bits());
-        for (size_t i = 0; i < count; ++i) out[i] = 0xFF000000u | uint(argb[i]);
-    }
+    // Qt's 32-bit RGB keeps 0xFF in the alpha byte; other values would leak through reads.
+    const QRgb* in = reinterpret_cast<const QRgb*>(argb);
+    QRgb* out = reinterpret_cast<QRgb*>(img.bits());   // rows of exactly `width` pixels
+    rows::bySegments(height, width, [&](int first, int end) {
+        const qint64 at = qint64(first) * width;
+        const int count = (end - first) * width;
+        if (hasAlpha) rows::premultiply(in + at, out + at, count);
+        else rows::withBits(in + at, out + at, count, 0xFF000000u);
+    });
     pixmap = QPixmap::fromImage(std::move(img));
     if (pixmap.isNull()) throw GfxException(1, CreationFailed);
 }
@@ -291,22 +297,32 @@ QImage converted(const QImage& img, const QRect& inside, QImage::Format format, 
 // Writes `height` rows of `width` elements at offset + i * scanlength, and nothing else of the
 // caller's array: `put` fills the part that covers the image (image row, first column, count,
 // destination), 0 the rest. Rows that a later row overwrites whole are skipped.
+// Rows that do not overlap in the array are written in segments beside each other (see
+// rows::bySegments); overlapping ones in order, so that the last row written wins as before.
 template<class T, class Put>
 void writeRows(const QRect& inside, T* out, int offset, int scanlength, int x, int y, int width, int height, Put&& put)
 {
-    const int last = height - 1;
-    for (int i = scanlength == 0 ? last : 0; i <= last; ++i) {
+    const auto write = [&](int i) {
         T* row = out + offset + qint64(i) * scanlength;
         const qint64 sourceRow = qint64(y) + i;
         if (inside.isEmpty() || sourceRow < inside.top() || sourceRow > inside.bottom()) {
             std::fill(row, row + width, T(0));
-            continue;
+            return;
         }
         const qint64 before = inside.left() - qint64(x), count = inside.width();
         std::fill(row, row + before, T(0));
         put(int(sourceRow), inside.left(), int(count), row + before);
         std::fill(row + before + count, row + width, T(0));
+    };
+    const int last = height - 1;
+    if (scanlength == 0) return write(last);
+    if (std::abs(qint64(scanlength)) < width) {
+        for (int i = 0; i <= last; ++i) write(i);
+        return;
     }
+    rows::bySegments(height, width, [&](int first, int end) {
+        for (int i = first; i < end; ++i) write(i);
+    });
 }
 
 } // namespace

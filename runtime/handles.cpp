@@ -45,6 +45,7 @@ public:
         return i;
     }
     const Cell& at(size_t i) const { return cells[i]; }
+    void prefetch(const void* pointer) const { __builtin_prefetch(&cells[home(pointer)]); }
     jint value(const void* pointer) const { return cells[search(pointer)].id; }
 
     // Room for one more, before a search whose empty cell is then filled.
@@ -287,6 +288,12 @@ void HandleTable::removeAddress(const void* pointer)
     const size_t cell = d->byAddress.search(pointer);
     const jint id = d->byAddress.at(cell).id;
     if (id) release(uint32_t(id) & SlotMask, cell);
+}
+
+void HandleTable::prefetchAddress(const void* pointer) const
+{
+    Guard guard(d->lock);
+    d->byAddress.prefetch(pointer);
 }
 
 void HandleTable::retire(QObject* object)

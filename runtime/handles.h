@@ -95,6 +95,9 @@ public:
     jint addPaintDevice(QWidget* widget);
     void remove(jint handle);
     void removeAddress(const void* pointer);
+    // Starts loading the cache line where the address is searched: an object about to be
+    // made there looks itself up as it is made, and the line then comes while it is built.
+    void prefetchAddress(const void* pointer) const;
     jint lookup(const void* pointer) const;
 
     // An object that Java deleted while Qt still runs inside it: it leaves the table now and is

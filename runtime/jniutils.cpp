@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
 #include <new>
 
 #include "runtime/deliveries.h"
@@ -67,13 +68,35 @@ void JniUtils::leaveExec()
     delete execStack->takeLast();
 }
 
+namespace {
+// Pops the local frame pushed just before it, with every reference made in it.
+struct LocalFrame {
+    explicit LocalFrame(JNIEnv* env) : env(env) {}
+    ~LocalFrame() { env->PopLocalFrame(nullptr); }
+    LocalFrame(const LocalFrame&) = delete;
+    LocalFrame& operator=(const LocalFrame&) = delete;
+    JNIEnv* env;
+};
+
+// The characters copied once, straight into the QString's own buffer: GetStringChars would
+// copy them into a buffer of the JVM's first (its strings are mostly Latin-1 inside), and a
+// second call gives that back. Not fromUtf16 either, which takes a leading U+FEFF or U+FFFE
+// for a byte-order mark: it drops the one and byte-swaps the whole string after the other.
+QString copyString(JNIEnv* env, jstring string)
+{
+    if (!string) return QString();
+    const jsize length = env->GetStringLength(string);
+    QString text(length, Qt::Uninitialized);
+    if (length > 0) env->GetStringRegion(string, 0, length, reinterpret_cast<jchar*>(text.data()));
+    return text;
+}
+} // namespace
+
 QString JniUtils::JavaStringToQString(JNIEnv* env, jstring string)
 {
     if (!string) return QString();
-    const StringChars chars(env, string);
-    // not fromUtf16, which takes a leading U+FEFF or U+FFFE for a byte-order mark: it drops
-    // the one and byte-swaps the whole string after the other
-    return QString(reinterpret_cast<const QChar*>(chars.data()), chars.length());
+    throwIfPending(env);
+    return copyString(env, string);
 }
 
 jstring JniUtils::QStringToJavaString(JNIEnv* env, const QString& string)
@@ -91,9 +114,15 @@ QStringList JniUtils::JavaStringArrayToQStringList(JNIEnv* env, jobjectArray arr
     throwIfPending(env);
     const jsize count = env->GetArrayLength(array);
     list.reserve(count);
-    for (jsize i = 0; i < count; ++i) {
-        LocalRef element(env, env->GetObjectArrayElement(array, i));
-        list.append(JavaStringToQString(env, static_cast<jstring>(element.get())));
+    // The elements' local references go a block at a time, with the local frame made for
+    // them, not one call each. Every index is inside the array, so no element's call raises
+    // a Java exception.
+    constexpr jsize Block = 512;
+    for (jsize first = 0; first < count; first += Block) {
+        if (env->PushLocalFrame(Block) != 0) throw JavaExceptionPending();   // its OutOfMemoryError
+        const LocalFrame frame(env);
+        for (jsize i = first; i < std::min(count, first + Block); ++i)
+            list.append(copyString(env, static_cast<jstring>(env->GetObjectArrayElement(array, i))));
     }
     return list;
 }

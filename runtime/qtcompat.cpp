@@ -94,6 +94,12 @@ void beforeApplication()
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const bool x11 = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") : platform.startsWith("xcb");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, !x11);
+    // Qt 6 deletes its plug-ins' root objects when their libraries unload at exit. Deleting
+    // xcb's frees this thread's QThreadData while the GTK theme's, unloaded next, still uses
+    // it: its destructor writes into freed memory and glibc aborts the process ("corrupted
+    // double-linked list"). An object that is never deleted keeps the data for the process.
+    static thread_local QObject* keepsThreadData = nullptr;
+    if (!keepsThreadData) keepsThreadData = new QObject;
 #endif
 }
 

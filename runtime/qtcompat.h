@@ -34,7 +34,8 @@ void processEvents(int flags);
 // view loads after the application is made, needs OpenGL contexts shared with the
 // application's and crashes without (Qt 5's sets that up itself when loaded late); but on X11
 // Qt 6.4.2 crashes deleting an application with shared contexts, so there they are not asked
-// for and the web view is refused instead.
+// for and the web view is refused instead. It also keeps the thread's Qt data until the
+// process ends (Qt 6 frees it at exit while its plug-ins still use it).
 void beforeApplication();
 // Whether a web view's engine can start in this application.
 bool webEngineCanStart();

@@ -19,6 +19,7 @@ packages=(
   openjdk-17-jdk-headless junit5 libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   xclip trayer
+  valgrind   # the desktop suite: no native code uses freed memory up to a themed process's end
   qttools5-dev-tools   # lrelease: the translation suite's .qm files load in either Qt
   weston   # a headless Wayland compositor for the Wayland runs
   locales   # localedef: the time-editor suite makes a German locale for a child JVM

@@ -9,6 +9,8 @@
 #include <QListWidgetItem>
 #include <QTableWidgetItem>
 #include <QTreeWidgetItem>
+#include <cstddef>
+#include <new>
 #include <utility>
 
 #include "runtime/handles.h"
@@ -30,6 +32,17 @@ public:
     }
     // Registered as Qt's class (handles::of on the Item pointer), as the signal slots do.
     ~HandledItem() override { handles::table().removeAddress(static_cast<Item*>(this)); }
+
+    // The item's address is looked up in the handle table as soon as Qt's constructor is
+    // done; in a large table that lookup misses the cache, so the line is asked for first
+    // and comes while Qt builds the item (Item is the only base: its address is the block's).
+    static void* operator new(std::size_t size)
+    {
+        void* block = ::operator new(size);
+        handles::table().prefetchAddress(block);
+        return block;
+    }
+    static void operator delete(void* block) { ::operator delete(block); }
 };
 
 using ListItem = HandledItem<QListWidgetItem>;

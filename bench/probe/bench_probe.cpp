@@ -247,4 +247,15 @@ JNIEXPORT jlong BENCH_PROBE(qtComboInsertNanos)(JNIEnv* env, jclass, jobjectArra
     });
 }
 
+JNIEXPORT jlong BENCH_PROBE(convertNanos)(JNIEnv* env, jclass, jobjectArray texts)
+{
+    return toolkit(env, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList strings = JniUtils::JavaStringArrayToQStringList(env, texts);
+        const jlong took = timer.nsecsElapsed();
+        return strings.size() == env->GetArrayLength(texts) ? took : jlong(-1);
+    });
+}
+
 }

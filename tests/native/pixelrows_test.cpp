@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "graphics/graphicscontext.h"
@@ -65,7 +67,7 @@ void expectRecordOf(const QImage& image, const char* pixels, const char* alpha)
 
 TEST(PixelRows, PremultipliedImageToRecordReadsAsQtsConversion)
 {
-    for (int width : {256, 37}) {   // whole vectors, and a tail of five
+    for (int width : {256, 37, 1024}) {   // whole vectors, a tail of five, rows split over threads
         const QImage image = premultipliedPixels(width, 64);
         ImageDataWrapperImpl deferred;
         deferred.fillData(image, -1, false);
@@ -85,8 +87,8 @@ TEST(PixelRows, PremultipliedImageToRecordReadsAsQtsConversion)
 TEST(PixelRows, RecordWithAlphaToImageAsQtsAlphaChannel)
 {
     std::mt19937 random(5);
-    for (int width : {64, 37}) {
-        const int height = 9, alphaLine = (width + 3) & ~3;
+    for (QSize size : {QSize(64, 9), QSize(37, 9), QSize(1024, 300)}) {   // the last split over threads
+        const int width = size.width(), height = size.height(), alphaLine = (width + 3) & ~3;
         QByteArray pixels(width * height * 4, Qt::Uninitialized), alpha(alphaLine * height, Qt::Uninitialized);
         for (char& c : pixels) c = char(random());
         for (char& c : alpha) c = char(random());
@@ -97,6 +99,7 @@ TEST(PixelRows, RecordWithAlphaToImageAsQtsAlphaChannel)
                 opaque.setPixel(x, y, qRgb(p[1], p[2], p[3]));
             }
         for (int global : {-1, 0, 1, 128, 255, 300}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << " alpha " << global);
             ImageDataWrapperImpl record;
             record.setSize(width, height);
             record.setDepth(32);
@@ -193,8 +196,9 @@ TEST(PixelRows, DrawRgbReadsAsQtDrawingTheSameInts)
 TEST(PixelRows, ImageFromIntsAsQtsPixmapOfThem)
 {
     std::mt19937 random(9);
+    for (QSize size : {QSize(45, 31), QSize(1024, 300)})   // the last split over threads
     for (bool opaque : {false, true}) {
-        const int width = 45, height = 31;
+        const int width = size.width(), height = size.height();
         std::vector<int> argb(size_t(width) * height);
         for (int& v : argb) v = int(random() | (opaque ? 0xFF000000u : 0u));
         std::unique_ptr<Image> image(GraphicsFactory::createImage(argb.data(), width, height, true));
@@ -238,4 +242,83 @@ TEST(PixelRows, Rgb32ToRgb16AsQtsConversionOfEveryColour)
         rows::rgb32ToRgb16(reinterpret_cast<const QRgb*>(all.constScanLine(y)), got.data(), 4096);
         ASSERT_EQ(0, std::memcmp(got.data(), want.constScanLine(y), 4096 * 2)) << "row " << y;
     }
+}
+
+// What image_getRGB writes for the int[] and short[] forms, read in segments on several threads
+// where the image is large: Qt's own conversion of every pixel of the rectangle, at its place
+// in a larger array whose other elements keep their values (a tile read into a mosaic).
+TEST(PixelRows, LargeReadBackAsQtsConversionInPlace)
+{
+    const int width = 1024;
+    const QImage premultiplied = premultipliedPixels(width, 300);   // every alpha with every channel too
+    QImage opaque(width, 400, QImage::Format_RGB32);
+    std::mt19937 random(17);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < width; ++x) reinterpret_cast<QRgb*>(opaque.scanLine(y))[x] = random();
+    const QImage straight = premultiplied.convertToFormat(QImage::Format_ARGB32);
+    const QImage rgb16 = opaque.convertToFormat(QImage::Format_RGB16);
+    struct Area { int x, y, w, h; } areas[] = {
+        {0, 0, width, 0},          // whole (height filled in below)
+        {3, 5, width - 10, 250},   // inside
+        {-4, -6, width + 8, 290},  // reaching past every edge: 0 there
+    };
+    const int sentinel = 0x5A5A5A5A;
+    for (Area a : areas) {
+        for (bool shorts : {false, true}) {
+            const QImage& source = shorts ? opaque : premultiplied;
+            if (a.h == 0) a.h = source.height();
+            SCOPED_TRACE(testing::Message() << (shorts ? "short[] " : "int[] ") << a.x << "," << a.y << " " << a.w << "x" << a.h);
+            std::unique_ptr<Image> image(GraphicsFactory::createImage(1, 1, 0));
+            *image->getPixmap() = QPixmap::fromImage(source);
+            const int scan = a.w + 7, offset = 3;   // a gap of 7 elements after every row
+            std::vector<int> ints(size_t(offset + scan * a.h + 5), sentinel);
+            std::vector<short> words(ints.size(), short(sentinel));
+            if (shorts) image->getRgb(words.data(), offset, scan, a.x, a.y, a.w, a.h, EFormatRGB16);
+            else image->getRgb(ints.data(), offset, scan, a.x, a.y, a.w, a.h);
+            for (size_t i = 0; i < ints.size(); ++i) {
+                const qint64 at = qint64(i) - offset, row = at / scan, column = at % scan;
+                const bool inside = at >= 0 && row < a.h && column < a.w;
+                const int got = shorts ? words[i] : ints[i];
+                if (!inside) {
+                    ASSERT_EQ(shorts ? short(sentinel) : sentinel, got) << "element " << i << " outside the rows";
+                    continue;
+                }
+                const int x = a.x + int(column), y = a.y + int(row);
+                const bool onImage = x >= 0 && y >= 0 && x < source.width() && y < source.height();
+                int want = 0;
+                if (onImage && shorts) want = short(reinterpret_cast<const quint16*>(rgb16.constScanLine(y))[x]);
+                else if (onImage) want = int(reinterpret_cast<const QRgb*>(straight.constScanLine(y))[x]);
+                ASSERT_EQ(want, got) << "pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+// The split itself: every row exactly once, whatever the size (one segment, a tail segment,
+// more rows than segments, rows wider than a segment), and a segment's exception reaches the
+// caller after every other segment is done.
+TEST(PixelRows, SegmentsCoverEveryRowOnce)
+{
+    const struct { int rows; qint64 pixelsPerRow; } cases[] = {
+        {1, 1}, {7, 3}, {1, 1 << 22}, {1000, 1024}, {1023, 1000}, {100000, 50}, {3, 1 << 20},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::atomic<int>> seen(size_t(c.rows));
+        rows::bySegments(c.rows, c.pixelsPerRow, [&](int first, int end) {
+            ASSERT_LE(0, first);
+            ASSERT_LE(end, c.rows);
+            for (int i = first; i < end; ++i) seen[size_t(i)]++;
+        });
+        for (int i = 0; i < c.rows; ++i) ASSERT_EQ(1, seen[size_t(i)].load()) << "row " << i << " of " << c.rows;
+    }
+    std::atomic<int> finished{0}, failed{0};
+    EXPECT_THROW(rows::bySegments(1024, 1024, [&](int first, int end) {
+                     if (first == 0) {
+                         failed = end - first;
+                         throw std::runtime_error("first segment");
+                     }
+                     finished += end - first;
+                 }), std::runtime_error);
+    EXPECT_EQ(1024 - failed.load(), finished.load()) << "every other segment done before the throw";
+    rows::bySegments(0, 1024, [](int, int) { FAIL() << "no rows, no call"; });
 }

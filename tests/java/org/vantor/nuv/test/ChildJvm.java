@@ -35,13 +35,23 @@ final class ChildJvm {
 
     /** The scenario's whole output, after the checks that every child passes. */
     static String output(String scenario, Map<String, String> env, String... args) throws IOException, InterruptedException {
-        return output(List.of(), scenario, env, args);
+        return output(List.of(), List.of(), 60, scenario, env, args);
     }
 
-    /** The same, with further options for the child's JVM (such as system properties). */
-    static String output(List<String> jvmOptions, String scenario, Map<String, String> env, String... args)
+    /**
+     * The same, with the JVM started by a launcher (such as valgrind and its options) and ended
+     * after the given seconds.
+     */
+    static String output(List<String> launcher, int seconds, String scenario, Map<String, String> env, String... args)
             throws IOException, InterruptedException {
-        List<String> cmd = new ArrayList<>(List.of(
+        return output(launcher, List.of(), seconds, scenario, env, args);
+    }
+
+    /** The same, with further options for the child's JVM (such as system properties; the last of each wins). */
+    static String output(List<String> launcher, List<String> jvmOptions, int seconds, String scenario, Map<String, String> env,
+            String... args) throws IOException, InterruptedException {
+        List<String> cmd = new ArrayList<>(launcher);
+        cmd.addAll(List.of(
                 System.getProperty("java.home") + "/bin/java", "-Xcheck:jni", "--enable-native-access=ALL-UNNAMED",
                 "-Djava.library.path=" + System.getProperty("java.library.path")));
         cmd.addAll(jvmOptions);
@@ -63,7 +73,7 @@ final class ChildJvm {
         // a watchdog: a child stuck in a dialog ends, and its output tells where
         Thread watchdog = new Thread(() -> {
             try {
-                if (!process.waitFor(60, TimeUnit.SECONDS)) process.destroyForcibly();
+                if (!process.waitFor(seconds, TimeUnit.SECONDS)) process.destroyForcibly();
             } catch (InterruptedException e) {
                 process.destroyForcibly();
             }

@@ -92,10 +92,18 @@ class ComboBoxTest extends WithApplication {
         // under -Xcheck:jni a reference per element kept past its use is reported
         String[] many = new String[10_000];
         for (int i = 0; i < many.length; i++) many[i] = "item " + i;
+        // the elements are read in blocks: nulls and empty texts on either side of a block's end
+        many[511] = null;
+        many[512] = "";
+        many[1023] = "\u00e9t\u00e9";
+        many[1024] = null;
         for (int round = 0; round < 3; round++) {
             OS.QComboBox_nuv_setItems(combo, many);
             assertEquals(10_000, OS.QComboBox_count(combo));
         }
+        List<String> expected = new ArrayList<>();
+        for (String text : many) expected.add(text == null ? "" : text);
+        assertEquals(expected, items(), "every element in its place");
         assertEquals("item 0", OS.QComboBox_itemText(combo, 0));
         assertEquals("item 9999", OS.QComboBox_itemText(combo, 9999));
         assertEquals(-1, OS.QComboBox_currentIndex(combo));

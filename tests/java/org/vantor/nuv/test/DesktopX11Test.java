@@ -134,10 +134,6 @@ class DesktopX11Test extends WithApplication {
 
     @Test
     void underTheGtkThemeTheDialogsAreStillQtsOwnAndCloseByName() throws Exception {
-        // On Qt 6.4.2 with its GTK 3 theme, about one process in four that opened a file dialog
-        // aborts in Qt's exit handlers ("corrupted double-linked list"), after the application was
-        // deleted; not under the sanitizers, not yet traced to its cause. Open, so not run there.
-        assumeTrue(PortProbe.qtMajorVersion() < 6, "Qt 6's GTK theme: the file dialog's process aborts at exit");
         // GTK, which the theme starts, installs the JVM's SIGPIPE handler anew with another
         // mask: like the web view, the GTK theme needs the JDK's signal chaining
         String jsig = System.getProperty("java.home") + "/lib/libjsig.so";
@@ -149,5 +145,39 @@ class DesktopX11Test extends WithApplication {
         assertEquals("0", r.get("font-result"));
         assertEquals("0", r.get("color-result"));
         assertEquals("true", r.get("steps-done"));
+    }
+
+    @Test
+    void underTheGtkThemeNoFreedMemoryIsUsedUpToTheProcessEnd() throws Exception {
+        // Qt 6 deletes its plug-ins' objects at exit, and with the GTK theme the last of them
+        // wrote into this thread's Qt data after the one before had freed it: glibc aborted about
+        // one such process in four. Valgrind sees that access in every run.
+        String sanitizers = System.getenv("ARVEL_SANITIZER_PRELOAD");
+        assumeTrue(sanitizers == null || sanitizers.isEmpty(), "valgrind and the sanitizers' runtimes exclude each other");
+        Path log = dir.resolve("valgrind.log");
+        String jsig = System.getProperty("java.home") + "/lib/libjsig.so";
+        Map<String, String> r = ChildJvm.results(ChildJvm.output(
+                List.of("valgrind", "--error-limit=no", "--smc-check=all-non-file", "--log-file=" + log), 600,
+                "themed-dialogs", Map.of("QT_QPA_PLATFORMTHEME", "gtk3", "LD_PRELOAD", jsig)));
+        assertEquals("true", r.get("steps-done"));
+        // an error report is the run of lines up to a bare "==pid==" line; its first "at" line
+        // is the innermost frame, which for the JVM's generated code names no library
+        List<String> freedUses = new ArrayList<>();
+        StringBuilder report = new StringBuilder();
+        String innermost = null;
+        for (String line : Files.readAllLines(log)) {
+            String text = line.replaceFirst("^==\\d+== ?", "");
+            if (!text.isEmpty()) {
+                if (innermost == null && text.trim().startsWith("at 0x")) innermost = text;
+                report.append(text).append('\n');
+                continue;
+            }
+            if (innermost != null && report.indexOf("free'd") >= 0 && innermost.contains("(")
+                    && !innermost.contains("libjvm.so"))
+                freedUses.add(report.toString());
+            report.setLength(0);
+            innermost = null;
+        }
+        assertEquals(List.of(), freedUses, "accesses to freed memory in native code");
     }
 }

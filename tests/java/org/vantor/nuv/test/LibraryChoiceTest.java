@@ -91,10 +91,9 @@ class LibraryChoiceTest {
             env.put("LD_PRELOAD", core.toString());
         } else if (setup.equals("broken other")) {
             Files.writeString(broken, "no library");
-            // the last -Djava.library.path is the one the JVM takes
             options.add("-Djava.library.path=" + dir + java.io.File.pathSeparator + System.getProperty("java.library.path"));
         }
-        String output = ChildJvm.output(options, "load", env);
+        String output = ChildJvm.output(List.of(), options, 60, "load", env);
         Map<String, String> child = ChildJvm.results(output);
         if (expected.equals("own")) {
             assertEquals(String.valueOf(own), child.get("qt"), output);
