@@ -1,13 +1,14 @@
 package org.vantor.nuv.internal.qt;
 
+import java.io.FileInputStream;
 import java.io.IOException;
 import java.io.InputStream;
-import java.io.UncheckedIOException;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.attribute.PosixFilePermission;
 import java.nio.file.attribute.PosixFilePermissions;
 import java.security.MessageDigest;
@@ -18,9 +19,6 @@ import java.util.List;
 import java.util.Set;
 import java.util.jar.Attributes;
 import java.util.jar.Manifest;
-import java.util.regex.Matcher;
-import java.util.regex.Pattern;
-import java.util.stream.Stream;
 
 /**
  * Loads libarvel-qt once for both declaration classes. The library is built on Qt 5
@@ -48,8 +46,9 @@ public final class NativeLibrary {
     /** The environment variable that chooses it when the property is not set: 5 or 6. */
     public static final String VARIABLE = "ARVEL_QT";
     private static final String NAME = "arvel-qt";
+    private static final String NAME_QT6 = NAME + "6";
     private static final int[] DEFAULT_ORDER = {6, 5};
-    private static final Pattern QT_CORE = Pattern.compile("/libQt(\\d+)Core\\.so");
+    private static final String QT_CORE_PREFIX = "/libQt";
     private static final String[] WEB_ENGINES = {"webengine", "webkit"};
     private static final Set<PosixFilePermission> OWNER_ONLY = PosixFilePermissions.fromString("rwx------");
     private static int loadedQt;
@@ -65,41 +64,45 @@ public final class NativeLibrary {
      */
     public static synchronized void load() {
         if (loadedQt != 0) return;
+        // No string is joined with + on the way to a library that loads (String.concat instead):
+        // each such place costs a JVM's start a millisecond or more the first time it runs.
         Choice choice = choice();
         int mapped = mappedQt();
-        int[] order;
-        String why;
-        if (choice != null) {
-            if (mapped != 0 && mapped != choice.qt)
-                throw new UnsatisfiedLinkError("libarvel-qt for Qt " + choice.qt + " (chosen by " + choice.setting
-                        + ") cannot load: Qt " + mapped + " is already in this process");
-            order = new int[] {choice.qt};
-            why = "chosen by " + choice.setting;
-        } else if (mapped != 0) {
-            order = new int[] {mapped};
-            why = "Qt " + mapped + " is already in this process";
-        } else {
-            order = DEFAULT_ORDER;
-            why = "no " + PROPERTY + " or " + VARIABLE + " given: Qt 6, then Qt 5";
-        }
-        List<String> tried = new ArrayList<>();
+        if (choice != null && mapped != 0 && mapped != choice.qt)
+            throw new UnsatisfiedLinkError("libarvel-qt for Qt " + choice.qt + " (chosen by " + choice.setting()
+                    + ") cannot load: Qt " + mapped + " is already in this process");
+        int[] order = choice != null ? new int[] {choice.qt} : mapped != 0 ? new int[] {mapped} : DEFAULT_ORDER;
+        List<Integer> tried = new ArrayList<>();
         List<Throwable> failures = new ArrayList<>();
         for (int qt : order) {
             // a failed load that left its Qt behind leaves no room for the other
-            int left = mappedQt();
+            int left = qt == order[0] ? 0 : mappedQt();
             if (left != 0 && left != qt) {
                 failures.add(new UnsatisfiedLinkError("Qt " + left + " stayed in the process after its build failed to load: Qt "
                         + qt + " not tried"));
                 break;
             }
-            if (load(qt, tried, failures)) {
+            tried.add(qt);
+            if (load(qt, failures)) {
                 loadedQt = qt;
                 return;
             }
         }
+        String why = choice != null ? "chosen by " + choice.setting()
+                : mapped != 0 ? "Qt " + mapped + " is already in this process"
+                : "no " + PROPERTY + " or " + VARIABLE + " given: Qt 6, then Qt 5";
+        List<String> ways = new ArrayList<>();
+        for (int qt : tried) {
+            String name = libraryName(qt), soname = soname(name);
+            ways.add("System.loadLibrary(\"" + name + "\")");
+            if (soname != null) {
+                ways.add(soname + " in java.library.path");
+                ways.add(platform() + "/" + soname + " on the class path");
+            }
+        }
         UnsatisfiedLinkError failure = new UnsatisfiedLinkError("no libarvel-qt loaded (" + why + "); tried "
-                + String.join(", ", tried));
-        failures.forEach(failure::addSuppressed);
+                + String.join(", ", ways));
+        for (Throwable f : failures) failure.addSuppressed(f);
         throw failure;
     }
 
@@ -112,36 +115,52 @@ public final class NativeLibrary {
         return loadedQt;
     }
 
-    /** A Qt major version and the setting that chose it, such as "-Darvel.qt=6" or "ARVEL_QT=6". */
-    private record Choice(int qt, String setting) {}
+    /** A Qt major version and the setting that chose it: "-Darvel.qt" or "ARVEL_QT", and its value. */
+    private record Choice(int qt, String source, String value) {
+        String setting() {
+            return source + "=" + value;
+        }
+    }
 
     /** The property's choice, else the variable's, or null for none. */
     private static Choice choice() {
         String property = System.getProperty(PROPERTY, "");
         String variable = System.getenv(VARIABLE);
-        String setting = !property.isEmpty() ? "-D" + PROPERTY + "=" + property
-                : variable != null && !variable.isEmpty() ? VARIABLE + "=" + variable : null;
-        if (setting == null) return null;
+        String source = !property.isEmpty() ? "-D" + PROPERTY : variable != null && !variable.isEmpty() ? VARIABLE : null;
+        if (source == null) return null;
         String value = !property.isEmpty() ? property : variable;
-        if (!value.equals("5") && !value.equals("6"))
-            throw new UnsatisfiedLinkError(setting + ": the Qt major version of libarvel-qt must be 5 or 6");
-        return new Choice(Integer.parseInt(value), setting);
+        Choice choice = new Choice(value.equals("5") ? 5 : value.equals("6") ? 6 : 0, source, value);
+        if (choice.qt == 0)
+            throw new UnsatisfiedLinkError(choice.setting() + ": the Qt major version of libarvel-qt must be 5 or 6");
+        return choice;
     }
 
     /** The Qt major version whose core library the process has mapped, or 0 for none (or no /proc). */
     private static int mappedQt() {
-        try (Stream<String> lines = Files.lines(Paths.get("/proc/self/maps"))) {
-            return lines.map(QT_CORE::matcher).filter(Matcher::find).mapToInt(m -> Integer.parseInt(m.group(1)))
-                    .findFirst().orElse(0);
-        } catch (IOException | UncheckedIOException | SecurityException e) {
+        // read as plain bytes and searched without regular expressions or streams: this runs in every
+        // JVM's start, where their first use costs milliseconds
+        String maps;
+        try (FileInputStream in = new FileInputStream("/proc/self/maps")) {
+            maps = new String(in.readAllBytes(), StandardCharsets.ISO_8859_1);
+        } catch (IOException | SecurityException e) {
             return 0;
         }
+        for (int at = maps.indexOf(QT_CORE_PREFIX); at >= 0; at = maps.indexOf(QT_CORE_PREFIX, at + 1)) {
+            int digit = at + QT_CORE_PREFIX.length();
+            if (digit < maps.length() && Character.isDigit(maps.charAt(digit)) && maps.startsWith("Core.so", digit + 1))
+                return maps.charAt(digit) - '0';
+        }
+        return 0;
     }
 
-    /** The build on that Qt by each way in turn; what was tried and why it failed go in the lists. */
-    private static boolean load(int qt, List<String> tried, List<Throwable> failures) {
-        String name = qt == 5 ? NAME : NAME + qt;
-        tried.add("System.loadLibrary(\"" + name + "\")");
+    /** {@code arvel-qt} (Qt 5) or {@code arvel-qt6}. */
+    private static String libraryName(int qt) {
+        return qt == 5 ? NAME : NAME_QT6;
+    }
+
+    /** The build on that Qt by each way in turn; why each failed goes in the list. */
+    private static boolean load(int qt, List<Throwable> failures) {
+        String name = libraryName(qt);
         try {
             System.loadLibrary(name);
             return true;
@@ -150,13 +169,11 @@ public final class NativeLibrary {
         }
         String soname = soname(name);
         if (soname == null) return false;
-        tried.add(soname + " in java.library.path");
         try {
             if (loadInstalled(soname)) return true;
         } catch (UnsatisfiedLinkError | RuntimeException e) {
             failures.add(e);
         }
-        tried.add(platform() + "/" + soname + " on the class path");
         try {
             if (loadFromJar(name, soname)) return true;
         } catch (IOException | RuntimeException | UnsatisfiedLinkError e) {
@@ -174,8 +191,21 @@ public final class NativeLibrary {
     static String soname(String name) {
         String version = NativeLibrary.class.getPackage().getImplementationVersion();
         if (version == null) version = moduleJarVersion();
-        if (version == null || !version.matches("\\d+(\\.\\d+)*")) return null;
-        return System.mapLibraryName(name) + "." + version.split("\\.")[0];
+        if (version == null || !isVersion(version)) return null;
+        int dot = version.indexOf('.');
+        return System.mapLibraryName(name).concat(".").concat(dot < 0 ? version : version.substring(0, dot));
+    }
+
+    /** Numbers separated by single dots, such as "1.0.0" (no regular expression: it would cost a JVM's start a few ms). */
+    private static boolean isVersion(String version) {
+        boolean digit = false;
+        for (int i = 0; i < version.length(); i++) {
+            char c = version.charAt(i);
+            if (c >= '0' && c <= '9') digit = true;
+            else if (c == '.' && digit) digit = false;
+            else return false;
+        }
+        return digit;
     }
 
     /**
@@ -203,7 +233,7 @@ public final class NativeLibrary {
         String os = System.getProperty("os.name", "").toLowerCase().replace(" ", "");
         String arch = System.getProperty("os.arch", "");
         if (arch.equals("amd64") || arch.equals("x86-64")) arch = "x86_64";
-        return os + "-" + arch;
+        return os.concat("-").concat(arch);
     }
 
     private static boolean loadInstalled(String soname) {
@@ -235,7 +265,7 @@ public final class NativeLibrary {
 
     /** The natives jar's copy of a library for this machine, or null. */
     private static byte[] resource(String name) throws IOException {
-        try (InputStream in = NativeLibrary.class.getClassLoader().getResourceAsStream(platform() + "/" + name)) {
+        try (InputStream in = NativeLibrary.class.getClassLoader().getResourceAsStream(platform().concat("/").concat(name))) {
             return in == null ? null : in.readAllBytes();
         }
     }
