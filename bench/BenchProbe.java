@@ -5,7 +5,7 @@ public final class BenchProbe {
     private BenchProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     /** Does nothing: the floor of a native call. */
