@@ -453,7 +453,7 @@ struct Segments : Crew
     void wait()
     {
         // the others' last segments are short: spin a little before sleeping
-        for (int i = 0; i < 20000 && done.load() < count; ++i) _mm_pause();
+        for (int i = 0; i < 2000 && done.load() < count; ++i) _mm_pause();
         std::unique_lock<std::mutex> held(lock);
         finished.wait(held, [this] { return done.load() == count; });
     }
@@ -490,7 +490,7 @@ struct Strips : Crew
     {
         for (int spins = 0; !ready[size_t(s)].load(std::memory_order_acquire);) {
             if (prepareOne()) continue;
-            if (++spins < 20000) _mm_pause();
+            if (++spins < 2000) _mm_pause();
             else std::this_thread::yield();
         }
     }
