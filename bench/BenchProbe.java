@@ -5,7 +5,7 @@ public final class BenchProbe {
     private BenchProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     /** Does nothing: the floor of a native call. */
@@ -20,6 +20,11 @@ public final class BenchProbe {
     public static native long copyNanos(Object array);
     /** Qt's own in-place conversion of these ARGB pixels to premultiplied ARGB. */
     public static native long qtPremultiplyNanos(int[] argb, int width, int height);
+    /**
+     * Qt's own drawImage of these ARGB pixels onto an opaque pixmap of their size: form 0 as
+     * straight ARGB32, 1 premultiplied beforehand (Qt's blend alone), 2 as RGB32 (Qt's copy).
+     */
+    public static native long qtDrawNanos(int[] argb, int width, int height, int form);
     /** QImageReader decoding the bytes, already in native memory. */
     public static native long qtDecodeNanos(byte[] encoded);
     /** A horizontal slider with a range of 2^30. */

@@ -2,7 +2,11 @@ package org.vantor.nuv.bench;
 
 import org.vantor.nuv.internal.qt.graphics.OS;
 
-/** drawRGB of fresh 1024 x 1024 int[] with random alpha onto an image, against memcpy of the same 4 MiB. */
+/**
+ * drawRGB of fresh 1024 x 1024 int[] with random alpha onto an image, against memcpy of the same
+ * 4 MiB, and Qt's own drawImage of the same ints in C++ (what drawing them costs with nothing of
+ * ours in the way) against the same memcpy.
+ */
 public final class DrawRgbCost {
     static final int SIZE = 1024;
     static long seed = 1;
@@ -31,5 +35,18 @@ public final class DrawRgbCost {
         }
         OS.graphicsContext_dispose(gc);
         OS.image_dispose(image);
+
+        // The floor: Qt drawing the same ints itself, in C++, onto a pixmap like the one above.
+        String[] floorKeys = {"10q", "10p", "11q"};
+        String[] floors = {"Qt's own `drawImage` of the same ints as straight ARGB32 (C++)",
+                           "Qt's blend alone: the same pixels premultiplied beforehand (C++)",
+                           "Qt's own `drawImage` of the same ints as RGB32, alpha byte as it is (C++)"};
+        for (int form = 0; form < 3; form++) {
+            final int f = form;
+            Bench.Sample qt = () -> BenchProbe.qtDrawNanos(Bench.randomArgb(SIZE * SIZE, seed++), SIZE, SIZE, f);
+            Bench.Result r = Bench.compare(floors[f], qt, copy);
+            Bench.row(floorKeys[f], floors[f] + ", 1024x1024", Bench.time(r.subject),
+                      "memcpy of such fresh 4 MiB, " + Bench.time(r.baselines[0]), r, 0, "");
+        }
     }
 }

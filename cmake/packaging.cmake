@@ -1,9 +1,17 @@
-# Debian packages (cpack -G DEB): libarvel-qt1 holds the library under its SONAME,
-# libarvel-qt-java the jar. The version is the project's, from CMakeLists.txt, everywhere.
+# Debian packages (cpack -G DEB): libarvel-qt1 (Qt 5) or libarvel-qt6-1 (Qt 6) holds the
+# library under its SONAME, libarvel-qt-java the jar, the same from either build. The two library
+# packages share no file, so both install together. The version is the project's, from
+# CMakeLists.txt, everywhere.
 
 set(ARVEL_DEB_SOURCE libarvel-qt)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "libarvel-qt developers <developers@arvel-qt.invalid>")
-set(ARVEL_DEB_LIB_PACKAGE libarvel-qt${PROJECT_VERSION_MAJOR})
+# Debian's name for a library package: the SONAME's name and version, with a hyphen between
+# them when the name ends in a digit.
+if(ARVEL_LIBRARY_NAME MATCHES "[0-9]$")
+  set(ARVEL_DEB_LIB_PACKAGE lib${ARVEL_LIBRARY_NAME}-${PROJECT_VERSION_MAJOR})
+else()
+  set(ARVEL_DEB_LIB_PACKAGE lib${ARVEL_LIBRARY_NAME}${PROJECT_VERSION_MAJOR})
+endif()
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 
 # Each package's documentation folder: the copyright and a compressed changelog.
@@ -57,16 +65,22 @@ set(CPACK_COMPONENT_LIB_DESCRIPTION "Qt ${QT_VERSION_MAJOR} native half of a Jav
 libarvel-qt is the JNI library behind the org.vantor.nuv.internal.qt
 declarations: Qt widgets, item models, dialogs, menus, fonts and desktop
 services, and a 2D graphics layer with images and image decoding, driven
-from Java by int handles.")
+from Java by int handles.
+.
+This package is its build on Qt ${QT_VERSION_MAJOR}. The Qt 5 and Qt 6 builds install
+side by side; the Java side picks one when it starts.")
 
 set(CPACK_DEBIAN_JAVA_PACKAGE_NAME libarvel-qt-java)
 set(CPACK_DEBIAN_JAVA_PACKAGE_SECTION java)
 set(CPACK_DEBIAN_JAVA_PACKAGE_ARCHITECTURE all)
-# The declarations and the library go together: the same version on both sides.
-set(CPACK_DEBIAN_JAVA_PACKAGE_DEPENDS "${ARVEL_DEB_LIB_PACKAGE} (= ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})")
+# The declarations and a library go together, the same version on both sides: either Qt's
+# library, whichever build made the jar's package.
+set(ARVEL_DEB_FULL_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+set(CPACK_DEBIAN_JAVA_PACKAGE_DEPENDS "libarvel-qt${PROJECT_VERSION_MAJOR} (= ${ARVEL_DEB_FULL_VERSION}) | libarvel-qt6-${PROJECT_VERSION_MAJOR} (= ${ARVEL_DEB_FULL_VERSION})")
 set(CPACK_COMPONENT_JAVA_DESCRIPTION "Java declarations of libarvel-qt
 The jar holds the classes that declare the library's native methods
 (org.vantor.nuv.internal.qt.OS and its graphics sibling), the records
-they exchange and the loader that finds the installed library.")
+they exchange and the loader that finds the installed library: the
+Qt 6 one or the Qt 5 one, as the application chooses.")
 
 include(CPack)

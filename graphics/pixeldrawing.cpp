@@ -23,6 +23,7 @@
 #endif
 
 #include "graphics/gfxexception.h"
+#include "runtime/qtcompat.h"
 
 namespace Java { namespace GFX {
 
@@ -59,11 +60,13 @@ constexpr qint64 StripBytes = 128 * 1024;
 // Room for the rows of one drawing call. Buffers up to 16 MiB are kept for the next call, so
 // that drawing the same large array again does not fault in fresh pages each time; larger ones
 // live in `temporary` for the call only.
+constexpr qint64 KeptScratchBytes = qint64(16) << 20;
+
 template<class Pixel> Pixel* scratch(size_t count, std::unique_ptr<Pixel[]>& temporary)
 {
     static std::unique_ptr<Pixel[]> kept;
     static size_t keptCount = 0;
-    constexpr size_t keepLimit = (size_t(16) << 20) / sizeof(Pixel);
+    constexpr size_t keepLimit = size_t(KeptScratchBytes) / sizeof(Pixel);
     if (count <= keptCount) return kept.get();
     Pixel* rows = new (std::nothrow) Pixel[count];
     if (!rows) return nullptr;
@@ -123,46 +126,17 @@ QImage GraphicsContextImpl::doTransform(const QImage& image, int manipulation)
     }
 }
 
-// Whether ints drawn opaque may go to Qt as its fill of their area with opaque black and then
-// its OR of them onto it: 0xFF000000 | rgb at every pixel, as copying them with the alpha
-// forced gives, in one pass over the ints. That holds where drawing an opaque pixel replaces
-// the pixel below (source-over or source, full opacity) and the fill and the OR touch the
-// same pixels: the raster engine, whole-pixel translation, 32-bit images and pixmaps of
-// Qt's own 8-bit-channel formats at their native scale. The painter's clips are rectangles
-// and regions, so both operations cover exactly the same pixels.
-static bool fillsOpaqueByOr(QPainter* painter)
-{
-    const QPainter::CompositionMode mode = painter->compositionMode();
-    if ((mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
-        || painter->opacity() != 1.0)
-        return false;
-    const QPaintDevice* device = painter->device();
-    if (!device || device->devicePixelRatioF() != 1.0) return false;
-    switch (device->devType()) {
-    case QInternal::Pixmap:
-        // a raster pixmap of 32 bits is RGB32 or premultiplied ARGB32
-        return device->depth() == 32;
-    case QInternal::Image: {
-        const QImage::Format format = static_cast<const QImage*>(device)->format();
-        return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-               || format == QImage::Format_ARGB32_Premultiplied;
-    }
-    default:
-        return false;
-    }
-}
-
 // The 32-bit and 16-bit arrays: rows at offset + i * scanlength (backwards for a scan length
 // of 0 or less), checked against the array before a pixel is read. A forward scan that needs
-// no rewriting is drawn straight from the array; straight ARGB too where the raster engine
-// paints at whole pixels, unrotated, since its blend premultiplies span by span as it reads
-// (one pass over the ints), and opaque ints onto 32-bit images by a fill and an OR (see
-// fillsOpaqueByOr). Otherwise the rows are rewritten in display order: ARGB
-// premultiplied for the raster engine (Qt then blends them with its fast routine), opaque
-// ARGB with alpha forced (Qt copies RGB32's undefined alpha byte as it is). Where the raster
-// engine paints, the painter only translates by whole pixels and nothing is rotated or
-// flipped, this happens in strips that stay in the cache, each drawn as it is made: every
-// pixel is still drawn once, with the same result.
+// no rewriting is drawn straight from the array. Otherwise the rows are rewritten in display
+// order: straight ARGB premultiplied for the raster engine (Qt then blends them with its fast
+// routine, and its own fetch would premultiply them more slowly), opaque ARGB with the alpha
+// forced (Qt copies RGB32's undefined alpha byte as it is). Where the raster engine paints,
+// the painter only translates by whole pixels and nothing is rotated or flipped, this happens
+// in strips, each drawn as soon as it is made: copies in one strip's room that stays in the
+// cache, the premultiplying (bound by its arithmetic) by pool threads ahead of the drawing. On
+// the raster engine no drawImage gets more rows than Qt blends on this thread. Every pixel is
+// still drawn once, with the same result.
 template<class Pixel>
 void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, int scanlength,
                                      int x, int y, int width, int height, QImage::Format format,
@@ -181,31 +155,19 @@ void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, 
     const QTransform& world = painter->transform();
     const bool inStrips = raster && manipulation == 0 && world.type() <= QTransform::TxTranslate
                           && world.dx() == std::floor(world.dx()) && world.dy() == std::floor(world.dy());
-    // Drawn as it is, Qt's blend premultiplies straight ARGB in its own span fetch: one pass
-    // over the ints. Rows that are rewritten anyway are premultiplied on the way.
-    const bool premultiply = raster && sizeof(Pixel) == 4 && format == QImage::Format_ARGB32
-                             && !(scanlength > 0 && inStrips);
-    // the area as Qt's integer rectangle, also where the painter moves it, without clamping
-    const auto fitsInt = [](qreal from, int size) { return from >= INT_MIN && from + size <= INT_MAX; };
-    if (scanlength > 0 && sizeof(Pixel) == 4 && forcedBits == 0xff000000u && inStrips && stride <= INT_MAX
-        && fitsInt(x, width) && fitsInt(y, height) && fitsInt(x + world.dx(), width)
-        && fitsInt(y + world.dy(), height) && fillsOpaqueByOr(painter.get())) {
-        assertReadable(data + offset, stride * (height - 1) + rowBytes);
-        const QImage image(reinterpret_cast<const uchar*>(data + offset), width, height, int(stride),
-                           QImage::Format_RGB32);
-        if (image.isNull()) throw GfxException(1, ImageFailed);
-        const QPainter::CompositionMode mode = painter->compositionMode();
-        painter->fillRect(QRect(x, y, width, height), QColor(0, 0, 0));
-        painter->setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        painter->drawImage(QPointF(x, y), image);
-        painter->setCompositionMode(mode);
-        return;
-    }
+    // Straight ARGB is premultiplied on the raster engine, for Qt's fastest blend.
+    const bool premultiply = raster && sizeof(Pixel) == 4 && format == QImage::Format_ARGB32;
+    // rows that one drawImage may hand Qt so that its blend runs on this thread
+    const int blendRows = inStrips ? Arvel::qtcompat::rowsPerBlend() : INT_MAX;
     if (scanlength > 0 && !forcedBits && !premultiply && stride <= INT_MAX) {
         assertReadable(data + offset, stride * (height - 1) + rowBytes);
-        const QImage image(reinterpret_cast<const uchar*>(data + offset), width, height, int(stride), format);
-        if (image.isNull()) throw GfxException(1, ImageFailed);
-        painter->drawImage(QPointF(x, y), doTransform(image, manipulation));
+        for (int first = 0; first < height; first += blendRows) {
+            const int count = std::min(blendRows, height - first);
+            const QImage image(reinterpret_cast<const uchar*>(data + offset + qint64(first) * scanlength), width,
+                               count, int(stride), format);
+            if (image.isNull()) throw GfxException(1, ImageFailed);
+            painter->drawImage(QPointF(x, qreal(y) + first), doTransform(image, manipulation));
+        }
         return;
     }
     // the size of the image these rows make, drawn at once or not
@@ -222,16 +184,28 @@ void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, 
             else std::memcpy(to, from, size_t(rowBytes));
         }
     };
-    const qint64 stripRows = inStrips ? std::clamp<qint64>(StripBytes / rowBytes, 1, height) : height;
+    const qint64 stripRows = inStrips ? std::clamp<qint64>(StripBytes / rowBytes, 1, std::min(height, blendRows)) : height;
+    const int strips = int((height + stripRows - 1) / stripRows);
+    // Premultiplied strips of a large image are made ahead by pool threads while this one draws
+    // those made, each into its own part of one buffer; otherwise one strip's room is made and
+    // drawn in turn (a copy gains nothing from other threads: memory bounds it).
+    const bool ahead = premultiply && strips > 1 && rowBytes * height <= KeptScratchBytes;
     std::unique_ptr<Pixel[]> temporary;
-    Pixel* rows = scratch<Pixel>(size_t(width) * size_t(stripRows), temporary);
+    Pixel* rows = scratch<Pixel>(size_t(width) * size_t(ahead ? height : stripRows), temporary);
     if (!rows) throw GfxException(1, BufferFailed);
-    for (int first = 0; first < height; first += int(stripRows)) {
-        const int count = int(std::min<qint64>(stripRows, height - first));
-        rewrite(rows, first, count);
-        const QImage image(reinterpret_cast<const uchar*>(rows), width, count, int(rowBytes), drawn);
+    const auto first = [&](int strip) { return int(qint64(strip) * stripRows); };
+    const auto rowsOf = [&](int strip) { return int(std::min<qint64>(stripRows, height - first(strip))); };
+    const auto room = [&](int strip) { return ahead ? rows + qint64(first(strip)) * width : rows; };
+    const auto make = [&](int strip) { rewrite(room(strip), first(strip), rowsOf(strip)); };
+    const auto draw = [&](int strip) {
+        const QImage image(reinterpret_cast<const uchar*>(room(strip)), width, rowsOf(strip), int(rowBytes), drawn);
         if (image.isNull()) throw GfxException(1, ImageFailed);
-        painter->drawImage(QPointF(x, qreal(y) + first), doTransform(image, manipulation));
+        painter->drawImage(QPointF(x, qreal(y) + first(strip)), doTransform(image, manipulation));
+    };
+    if (ahead) return rows::pipelined(strips, stripRows * width, make, draw);
+    for (int strip = 0; strip < strips; ++strip) {
+        make(strip);
+        draw(strip);
     }
 }
 

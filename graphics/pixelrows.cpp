@@ -11,6 +11,7 @@
 #include <immintrin.h>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace Java { namespace GFX { namespace rows {
 
@@ -249,37 +250,65 @@ constexpr int MaxSegments = 16;
 // Threads of the pool that join the caller: a few, as the memory bus saturates soon after.
 constexpr int MaxHelpers = 3;
 
-// The segments of one call, shared with the pool threads it asked for: each thread takes the
-// next segment until none is left. A helper that starts after the call returned finds none
-// and touches nothing else. Waking a thread costs several microseconds on the waker's side,
-// so the caller wakes one helper and each helper the next, before it starts its own share.
-struct Segments : std::enable_shared_from_this<Segments>
+// The pieces of one call, shared with the pool threads it asked for: each thread takes the
+// next piece until none is left. A helper that starts after the call returned finds none and
+// touches nothing else. Waking a thread costs several microseconds on the waker's side, so the
+// caller wakes one helper and each helper the next, before it starts on its own share.
+struct Crew : std::enable_shared_from_this<Crew>
 {
-    int count = 0, rowsEach = 0, rows = 0;
-    const std::function<void(int, int)>* work = nullptr;
-    std::atomic<int> next{0}, done{0}, helpersToWake{0};
+    int count = 0;
+    std::atomic<int> next{0}, helpersToWake{0};
     std::mutex lock;
-    std::condition_variable finished;
     std::exception_ptr failure;
+
+    virtual ~Crew() = default;
+    // runs pieces until none is left
+    virtual void take() = 0;
 
     void wakeHelper()
     {
         if (helpersToWake.fetch_sub(1) <= 0 || next.load() >= count) return;
+        // only a thread idle now: a busy pool leaves the pieces to the caller, not queued
         QThreadPool::globalInstance()->tryStart([self = shared_from_this()] {
             self->wakeHelper();
             self->take();
         });
     }
 
-    void take()
+    void fail()
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        if (!failure) failure = std::current_exception();
+    }
+
+    void rethrow()
+    {
+        if (failure) std::rethrow_exception(failure);
+    }
+};
+
+// Helpers for a call of `pixels` pixels in `pieces` pieces: none for a small one.
+int helpersFor(qint64 pixels, int pieces)
+{
+    static const int cores = QThread::idealThreadCount();
+    return std::min<qint64>({pixels / SegmentPixels - 1, qint64(pieces) - 1, qint64(MaxHelpers), qint64(cores) - 1});
+}
+
+struct Segments : Crew
+{
+    int rowsEach = 0, rows = 0;
+    const std::function<void(int, int)>* work = nullptr;
+    std::atomic<int> done{0};
+    std::condition_variable finished;
+
+    void take() override
     {
         for (int s = next.fetch_add(1); s < count; s = next.fetch_add(1)) {
             const int first = s * rowsEach;
             try {
                 (*work)(first, std::min(rows, first + rowsEach));
             } catch (...) {
-                const std::lock_guard<std::mutex> held(lock);
-                if (!failure) failure = std::current_exception();
+                fail();
             }
             if (done.fetch_add(1) + 1 == count) {
                 const std::lock_guard<std::mutex> held(lock);
@@ -297,15 +326,51 @@ struct Segments : std::enable_shared_from_this<Segments>
     }
 };
 
+// Strips prepared by any thread, in the order they are claimed, and used by the caller in
+// order as each becomes ready.
+struct Strips : Crew
+{
+    const std::function<void(int)>* prepare = nullptr;
+    std::unique_ptr<std::atomic<bool>[]> ready;
+
+    // prepares the next unclaimed strip; false when none is left
+    bool prepareOne()
+    {
+        const int s = next.fetch_add(1);
+        if (s >= count) return false;
+        try {
+            (*prepare)(s);
+        } catch (...) {
+            fail();
+        }
+        ready[size_t(s)].store(true, std::memory_order_release);
+        return true;
+    }
+
+    void take() override
+    {
+        while (prepareOne()) {}
+    }
+
+    // until strip s is ready, the caller prepares later ones, then waits for its helper
+    void await(int s)
+    {
+        for (int spins = 0; !ready[size_t(s)].load(std::memory_order_acquire);) {
+            if (prepareOne()) continue;
+            if (++spins < 20000) _mm_pause();
+            else std::this_thread::yield();
+        }
+    }
+};
+
 } // namespace
 
 void bySegments(int count, qint64 pixelsPerRow, const std::function<void(int, int)>& work)
 {
     if (count <= 0) return;
-    static const int cores = QThread::idealThreadCount();
     const qint64 pixels = qint64(count) * std::max<qint64>(pixelsPerRow, 1);
     const int segments = int(std::min<qint64>({pixels / SegmentPixels, qint64(count), qint64(MaxSegments)}));
-    const int helpers = std::min({segments - 1, MaxHelpers, cores - 1});
+    const int helpers = helpersFor(pixels, segments);
     if (helpers <= 0) return work(0, count);
     const auto shared = std::make_shared<Segments>();
     shared->rows = count;
@@ -313,11 +378,47 @@ void bySegments(int count, qint64 pixelsPerRow, const std::function<void(int, in
     shared->count = (count + shared->rowsEach - 1) / shared->rowsEach;
     shared->work = &work;
     shared->helpersToWake = helpers;
-    // only threads idle now: a busy pool leaves the rows to the caller rather than queueing them
     shared->wakeHelper();
     shared->take();
     shared->wait();
-    if (shared->failure) std::rethrow_exception(shared->failure);
+    shared->rethrow();
+}
+
+void pipelined(int count, qint64 pixelsPerStrip, const std::function<void(int)>& prepare,
+               const std::function<void(int)>& use)
+{
+    if (count <= 0) return;
+    const int helpers = helpersFor(qint64(count) * std::max<qint64>(pixelsPerStrip, 1), count);
+    if (helpers <= 0) {
+        for (int s = 0; s < count; ++s) {
+            prepare(s);
+            use(s);
+        }
+        return;
+    }
+    const auto shared = std::make_shared<Strips>();
+    shared->count = count;
+    shared->prepare = &prepare;
+    shared->ready.reset(new std::atomic<bool>[size_t(count)]);
+    for (int s = 0; s < count; ++s) shared->ready[size_t(s)].store(false, std::memory_order_relaxed);
+    shared->helpersToWake = helpers;
+    // Leaving early (a strip failed, or use threw), no strip is claimed any more, and the call
+    // returns only when the claimed ones are done: they write into the caller's memory.
+    struct Finish
+    {
+        Strips& strips;
+        ~Finish()
+        {
+            const int claimed = std::min(strips.next.exchange(strips.count), strips.count);
+            for (int s = 0; s < claimed; ++s) strips.await(s);
+        }
+    } finish{*shared};
+    shared->wakeHelper();
+    for (int s = 0; s < count; ++s) {
+        shared->await(s);
+        shared->rethrow();
+        use(s);
+    }
 }
 
 bool unpremultipliesAsQt()

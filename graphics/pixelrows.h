@@ -44,6 +44,12 @@ void alphaBytes(const QRgb* in, uchar* alphaOut, int count);
 // the first exception a segment threw. `work` runs on other threads: no JNI, no QImage call
 // that detaches (take the row pointers from bits() first).
 void bySegments(int count, qint64 pixelsPerRow, const std::function<void(int first, int end)>& work);
+// Calls prepare(s) for strips [0, count), on the caller and, for a large image, on a few pool
+// threads as bySegments does, and use(s) on the caller's thread for each strip in order, as soon
+// as it is prepared: the caller draws strips while the next ones are made. prepare runs under
+// bySegments' rules; use may call anything.
+void pipelined(int count, qint64 pixelsPerStrip, const std::function<void(int strip)>& prepare,
+               const std::function<void(int strip)>& use);
 
 }}} // namespace Java::GFX::rows
 

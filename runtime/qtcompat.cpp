@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+#include <climits>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #include <glib.h>
 #else
@@ -109,6 +110,15 @@ bool webEngineCanStart()
     return QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts);
 #else
     return true;
+#endif
+}
+
+int rowsPerBlend()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return 64;
+#else
+    return INT_MAX;
 #endif
 }
 

@@ -40,6 +40,13 @@ void beforeApplication();
 // Whether a web view's engine can start in this application.
 bool webEngineCanStart();
 
+// The most rows one drawImage should hand the raster engine. Qt 6 splits a blend of 96 rows or
+// more into segments for its GUI thread pool and waits for them, blending none itself: waking
+// the threads costs more than it saves for an image drawn at once, and on a loaded machine
+// the caller waits for threads that get no processor. Qt 5 blends every row on the caller's
+// thread.
+int rowsPerBlend();
+
 // QApplication::syncX: flush and wait for the X server (nothing on other platforms).
 void syncX();
 

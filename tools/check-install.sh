@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the two Debian packages on this machine (as root), runs the gallery against the
-# installed library and jar (not the build tree's), removes the packages again and checks that
-# nothing of them is left. Not part of ctest: it changes the machine.
+# Installs the Debian packages on this machine (as root): the build's library and jar, and the
+# other Qt's library when the build names that build (ARVEL_OTHER_QT_BUILD). Runs the gallery
+# against the installed library and jar (not the build tree's) on each Qt, and without a choice
+# (Qt 6 first), removes the packages again and checks that nothing of them is left. Not part of
+# ctest: it changes the machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" = 0 ] || { echo "run as root: it installs and removes packages" >&2; exit 1; }
@@ -11,17 +13,30 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/debs" >/dev/null
-debs=("$work"/debs/*.deb)
+. "$(dirname "$0")/build-qt.sh"
+builds=("$build")
+other=$(sed -n 's/^ARVEL_OTHER_QT_BUILD:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ -n "$other" ] && builds+=("$(realpath "$other")")
+qts=()
+for b in "${builds[@]}"; do
+  cpack --config "$b/CPackConfig.cmake" -G DEB -B "$work/debs$(build_qt "$b")" >/dev/null
+  qts+=("$(build_qt "$b")")
+done
+# the jar's package is the same from either build: one of them
+debs=("$work"/debs*/libarvel-qt[0-9]*.deb "$work/debs${qts[0]}"/libarvel-qt-java_*.deb)
 packages=$(for d in "${debs[@]}"; do dpkg-deb -f "$d" Package; done | tr "\n" " ")
 echo "installing: $(basename -a "${debs[@]}" | tr '\n' ' ')"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${debs[@]}" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install"; }
 files=$(dpkg -L $packages | sort -u)
-ldconfig -p | grep -q "libarvel-qt.so.1 " || fail "the library is not in the linker's cache"
+soname() { if [ "$1" = 5 ]; then echo libarvel-qt.so.1; else echo "libarvel-qt$1.so.1"; fi; }
+for qt in "${qts[@]}"; do
+  ldconfig -p | grep -q "$(soname "$qt") " || fail "$(soname "$qt") is not in the linker's cache"
+done
 
-# The gallery's own jar and screenshot library from the build, in a folder of their own; the
-# toolkit's jar and library only as installed.
-cp "$build/gallery.jar" "$build/libarvel-gallery.so" "$work/"
+# The gallery's own jar and screenshot library from each build, in folders of their own (the
+# screenshot library is built on its build's Qt); the toolkit's jar and library only as installed.
+cp "$build/gallery.jar" "$work/"
+for b in "${builds[@]}"; do mkdir "$work/qt$(build_qt "$b")" && cp "$b/libarvel-gallery.so" "$work/qt$(build_qt "$b")/"; done
 jar=/usr/share/java/arvel-qt.jar
 [ -f "$jar" ] || fail "no $jar"
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
@@ -29,13 +44,22 @@ export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
 export QTWEBENGINE_DISABLE_SANDBOX=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 . "$(dirname "$0")/find-jdk.sh"
-(cd "$work" && LD_LIBRARY_PATH=$work LD_PRELOAD=$JAVA_HOME/lib/libjsig.so \
-  "$java" "$native_access" -Xcheck:jni -cp "$jar:$work/gallery.jar" org.vantor.nuv.examples.Gallery --once "$work/gallery.png") \
-  >"$work/gallery.log" 2>&1 || { cat "$work/gallery.log"; fail "the gallery against the installed packages"; }
-loaded=$(sed -n 's/^library //p' "$work/gallery.log")
-echo "gallery: $(tail -1 "$work/gallery.log"), library $loaded"
-case $loaded in /usr/lib/*/libarvel-qt.so.1*) ;; *) fail "library loaded from $loaded";; esac
-grep -q "screenshot .* saved" "$work/gallery.log" || fail "no screenshot"
+# each Qt by its choice, then no choice: Qt 6 when it is installed
+choices=()
+for qt in "${qts[@]}"; do choices+=("$qt $qt"); done
+case " ${qts[*]} " in *" 6 "*) choices+=("none 6");; *) choices+=("none 5");; esac
+for choice in "${choices[@]}"; do
+  set -- $choice
+  option=()
+  [ "$1" = none ] || option=(-Darvel.qt="$1")
+  (cd "$work" && env -u ARVEL_QT LD_LIBRARY_PATH="$work/qt$2" LD_PRELOAD="$JAVA_HOME/lib/libjsig.so" \
+    "$java" "$native_access" -Xcheck:jni "${option[@]}" -cp "$jar:$work/gallery.jar" org.vantor.nuv.examples.Gallery --once "$work/gallery.png") \
+    >"$work/gallery.log" 2>&1 || { cat "$work/gallery.log"; fail "the gallery against the installed packages ($1)"; }
+  loaded=$(sed -n 's/^library //p' "$work/gallery.log")
+  echo "gallery ($1): $(tail -1 "$work/gallery.log"), library $loaded"
+  case $loaded in "/usr/lib/"*"/$(soname "$2")"*" on Qt $2") ;; *) fail "library loaded from $loaded";; esac
+  grep -q "screenshot .* saved" "$work/gallery.log" || fail "no screenshot"
+done
 
 echo "removing: $packages"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $packages >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get purge"; }

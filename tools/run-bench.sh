@@ -17,6 +17,9 @@ ARVEL_BUILD_DIR=$build ARVEL_BUILD_TYPE=Release tools/build.sh >"$build/run-benc
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LANG=C.UTF-8 QT_LOGGING_RULES='qt.qpa.*=false'
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 . tools/find-jdk.sh
+. tools/build-qt.sh
+# every JVM of the run, and each one a benchmark starts, loads this build's Qt
+export ARVEL_QT=$(build_qt "$build")
 # A heap of fixed size, touched at start, as a long-running UI has it: the pixel benchmarks
 # allocate megabytes per round, and a growing heap would time the kernel's page faults.
 read -r -a jvm_options <<<"${ARVEL_BENCH_JVM_OPTIONS:--Xms2g -Xmx2g -XX:+AlwaysPreTouch}"

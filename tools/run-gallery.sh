@@ -18,7 +18,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # the library never turns it off, so the gallery does when it runs as root (see the README).
 [ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 . tools/find-jdk.sh
+. tools/build-qt.sh
 export LD_PRELOAD=$JAVA_HOME/lib/libjsig.so${LD_PRELOAD:+:$LD_PRELOAD}
-exec "$java" "$native_access" -Xcheck:jni \
+exec "$java" "$native_access" -Xcheck:jni -Darvel.qt="$(build_qt "$build")" \
   -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar" \
   org.vantor.nuv.examples.Gallery "${once[@]}" "$@" "${GALLERY_OUT:-$build/gallery.png}"

@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 build=${ARVEL_BUILD_DIR:-build}
 tools/build.sh >/dev/null
 . tools/find-jdk.sh
+. tools/build-qt.sh
 mkdir -p "$build/xdg-runtime" && chmod 700 "$build/xdg-runtime"
 exec env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$PWD/$build/xdg-runtime" QT_LOGGING_RULES='qt.qpa.*=false' \
-  "$java" "$native_access" -Xms64m -Xmx64m -XX:+AlwaysPreTouch -Djava.library.path="$build/testing" -Djava.awt.headless=true \
+  "$java" "$native_access" -Darvel.qt="$(build_qt "$build")" -Xms64m -Xmx64m -XX:+AlwaysPreTouch -Djava.library.path="$build/testing" -Djava.awt.headless=true \
   -cp "$build/arvel-qt.jar:$build/tests/arvel-probe.jar:$build/tests/arvel-tests.jar:/usr/share/java/junit-platform-console-standalone.jar" \
   org.vantor.nuv.test.Soak "$@"

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QSlider>
 #include <QWidget>
 #include <algorithm>
@@ -116,6 +118,31 @@ JNIEXPORT jlong BENCH_PROBE(qtPremultiplyNanos)(JNIEnv* env, jclass, jintArray a
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     const qint64 took = timer.nsecsElapsed();
     return image.isNull() ? -1 : took;
+}
+
+// Qt's own drawImage of the ARGB ints onto an opaque 32-bit pixmap of their size, as
+// drawRGB's benchmark target is: as straight ARGB32 (Qt's fetch premultiplies them), already
+// premultiplied outside the timing (Qt's blend alone), or as RGB32 (Qt's copy of the rows).
+JNIEXPORT jlong BENCH_PROBE(qtDrawNanos)(JNIEnv* env, jclass, jintArray argb, jint width, jint height, jint form)
+{
+    const QImage::Format formats[] = {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32};
+    if (form < 0 || form > 2) return -1;
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull() || env->GetArrayLength(argb) < width * height) return -1;
+    env->GetIntArrayRegion(argb, 0, width * height, reinterpret_cast<jint*>(image.bits()));
+    image.convertTo(formats[form]);
+    static QPixmap* target = nullptr;   // kept for the process, as the benchmark's image is
+    if (!target || target->size() != image.size()) {
+        QImage white(width, height, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        delete target;
+        target = new QPixmap(QPixmap::fromImage(white));
+    }
+    QPainter painter(target);
+    QElapsedTimer timer;
+    timer.start();
+    painter.drawImage(0, 0, image);
+    return timer.nsecsElapsed();
 }
 
 // QImageReader decoding bytes already in native memory.

@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "graphics/graphicscontext.h"
@@ -321,4 +323,30 @@ TEST(PixelRows, SegmentsCoverEveryRowOnce)
                  }), std::runtime_error);
     EXPECT_EQ(1024 - failed.load(), finished.load()) << "every other segment done before the throw";
     rows::bySegments(0, 1024, [](int, int) { FAIL() << "no rows, no call"; });
+}
+
+// Strips are each made once, on any thread, and used on the caller's thread in order, each
+// after it was made; a use that throws returns only when no strip is being made any more.
+TEST(PixelRows, PipelinedStripsUsedInOrderOnceMade)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    for (int count : {1, 2, 40, 333}) {
+        std::vector<std::atomic<int>> made(static_cast<size_t>(count));
+        int used = 0;
+        rows::pipelined(count, 1 << 15, [&](int s) { made[size_t(s)]++; }, [&](int s) {
+            ASSERT_EQ(caller, std::this_thread::get_id());
+            ASSERT_EQ(used, s) << "in order";
+            ASSERT_EQ(1, made[size_t(s)].load()) << "made once, before its use";
+            ++used;
+        });
+        EXPECT_EQ(count, used);
+        for (int s = 0; s < count; ++s) EXPECT_EQ(1, made[size_t(s)].load()) << "strip " << s << " of " << count;
+    }
+    std::atomic<int> making{0};
+    EXPECT_THROW(rows::pipelined(64, 1 << 15, [&](int) {
+                     ++making;
+                     std::this_thread::sleep_for(std::chrono::microseconds(200));
+                     --making;
+                 }, [](int s) { if (s == 2) throw std::runtime_error("third strip"); }), std::runtime_error);
+    EXPECT_EQ(0, making.load()) << "no strip still being made after the call";
 }

@@ -4,8 +4,9 @@ import org.vantor.nuv.internal.qt.OS;
 
 /**
  * Run with only the jars on the class path: loads the library the way the declarations do,
- * drives it for a moment, and prints the file the process mapped it from. With the argument
- * "web" it also shows a page in a web view and prints where the engine's library came from.
+ * drives it for a moment, and prints the file the process mapped it from and the Qt it runs on.
+ * With the argument "web" it also shows a page in a web view and prints where the engine's
+ * library came from.
  */
 public class LoadCheck {
     public boolean eventProcess(int handle, int type, int time, int v1, int v2, int v3, int v4, int v5, String text) {
@@ -42,13 +43,15 @@ public class LoadCheck {
             OS.QObject_delete(view);
         }
         OS.QObject_delete(app);
-        print("loaded", "libarvel-qt.so");
-        print("engine", "libarvel-qt-web");
+        System.out.println("qt " + org.vantor.nuv.internal.qt.NativeLibrary.qtMajorVersion());
+        print("loaded", ".*/libarvel-qt6?\\.so.*");
+        print("engine", ".*/libarvel-qt6?-web.*");
+        print("core", ".*/libQt\\dCore.*");
     }
 
-    static void print(String what, String library) throws java.io.IOException {
+    static void print(String what, String pattern) throws java.io.IOException {
         for (String line : Files.readAllLines(Paths.get("/proc/self/maps")))
-            if (line.contains(library)) {
+            if (line.matches(pattern)) {
                 System.out.println(what + " " + line.substring(line.indexOf('/')));
                 break;
             }

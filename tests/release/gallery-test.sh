@@ -2,9 +2,9 @@
 # The gallery as a person and as a script see it. Offscreen it runs once and exits with its
 # screenshot; on a display (Xvfb) it stays open, a click on a tab and a digit key reach Java and
 # are printed as they arrive, and it ends when its time is up.
-# Usage: gallery-test.sh <java> <build dir>
+# Usage: gallery-test.sh <java> <build dir> <its Qt major version>
 set -euo pipefail
-java=$1 build=$(realpath "$2")
+java=$1 build=$(realpath "$2") qt=$3
 work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 pid=
@@ -14,11 +14,12 @@ export LANG=C.UTF-8 XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # the gallery's web view: Chromium's sandbox does not run as root, and only the user turns it off
 [ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-gallery=(env LD_PRELOAD="$jsig" "$java" -Xcheck:jni --enable-native-access=ALL-UNNAMED -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar"
+gallery=(env LD_PRELOAD="$jsig" "$java" -Xcheck:jni --enable-native-access=ALL-UNNAMED -Darvel.qt="$qt" -Djava.library.path="$build" -cp "$build/arvel-qt.jar:$build/gallery.jar"
          org.vantor.nuv.examples.Gallery)
 
 QT_QPA_PLATFORM=offscreen timeout 120 "${gallery[@]}" "$work/once.png" >"$work/once.log" 2>&1 || fail "offscreen run: $(tail "$work/once.log")"
 grep -q "run once" "$work/once.log" && [ -s "$work/once.png" ] || fail "offscreen run did not run once with a screenshot"
+grep -q "^library $build/lib.* on Qt $qt$" "$work/once.log" || fail "not this build's library on Qt $qt: $(grep '^library' "$work/once.log")"
 grep -qE "WARNING in native method|Handler was modified|restricted method|Calling other JNI functions in the scope" "$work/once.log" && fail "JNI or restricted-method warning offscreen"
 
 cat >"$work/x11.sh" <<INNER

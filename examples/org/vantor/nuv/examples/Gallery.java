@@ -243,7 +243,7 @@ public final class Gallery {
         }
         System.out.println("application handle " + app + ", window server " + OS.windowServer()
                 + (once ? ", run once" : ", open until its window is closed"));
-        System.out.println("library " + loadedLibrary());
+        System.out.println("library " + loadedLibrary() + " on Qt " + org.vantor.nuv.internal.qt.NativeLibrary.qtMajorVersion());
         OS.QCoreApplication_setApplicationName(app, "Arvel gallery");
 
         int rows = (pages.size() + COLUMNS - 1) / COLUMNS;
@@ -358,7 +358,7 @@ public final class Gallery {
     static String loadedLibrary() {
         try {
             for (String line : java.nio.file.Files.readAllLines(java.nio.file.Paths.get("/proc/self/maps")))
-                if (line.contains("/libarvel-qt.so")) return line.substring(line.indexOf('/'));
+                if (line.matches(".*/libarvel-qt6?\\.so.*")) return line.substring(line.indexOf('/'));
         } catch (java.io.IOException | RuntimeException e) {
             return "unknown (" + e + ")";
         }

@@ -35,7 +35,7 @@ final class ChildJvm {
 
     /** The scenario's whole output, after the checks that every child passes. */
     static String output(String scenario, Map<String, String> env, String... args) throws IOException, InterruptedException {
-        return output(List.of(), 60, scenario, env, args);
+        return output(List.of(), List.of(), 60, scenario, env, args);
     }
 
     /**
@@ -44,11 +44,18 @@ final class ChildJvm {
      */
     static String output(List<String> launcher, int seconds, String scenario, Map<String, String> env, String... args)
             throws IOException, InterruptedException {
+        return output(launcher, List.of(), seconds, scenario, env, args);
+    }
+
+    /** The same, with further options for the child's JVM (such as system properties; the last of each wins). */
+    static String output(List<String> launcher, List<String> jvmOptions, int seconds, String scenario, Map<String, String> env,
+            String... args) throws IOException, InterruptedException {
         List<String> cmd = new ArrayList<>(launcher);
         cmd.addAll(List.of(
                 System.getProperty("java.home") + "/bin/java", "-Xcheck:jni", "--enable-native-access=ALL-UNNAMED",
-                "-Djava.library.path=" + System.getProperty("java.library.path"),
-                "-cp", String.join(File.pathSeparator, location(OS.class), location(Probe.class), location(ChildJvm.class)),
+                "-Djava.library.path=" + System.getProperty("java.library.path")));
+        cmd.addAll(jvmOptions);
+        cmd.addAll(List.of("-cp", String.join(File.pathSeparator, location(OS.class), location(Probe.class), location(ChildJvm.class)),
                 ChildMain.class.getName(), scenario));
         cmd.addAll(List.of(args));
         ProcessBuilder builder = new ProcessBuilder(cmd).redirectErrorStream(true);

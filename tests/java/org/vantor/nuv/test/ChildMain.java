@@ -1,5 +1,8 @@
 package org.vantor.nuv.test;
 
+import java.util.Arrays;
+import java.util.stream.Collectors;
+import org.vantor.nuv.internal.qt.NativeLibrary;
 import org.vantor.nuv.internal.qt.OS;
 
 /** The scenarios that {@link ChildJvm} runs, each in a process of its own; results as "result key=value". */
@@ -9,6 +12,10 @@ public final class ChildMain {
     static void result(String key, Object value) { System.out.println("result " + key + "=" + value); }
 
     public static void main(String[] args) throws Exception {
+        if (args[0].equals("load")) {
+            load();
+            return;
+        }
         int app = OS.QApplication_nuv_new(new Display());
         if (app == 0) throw new IllegalStateException("no application");
         switch (args[0]) {
@@ -84,6 +91,27 @@ public final class ChildMain {
         default:
             throw new IllegalArgumentException(args[0]);
         }
+        OS.QObject_delete(app);
+    }
+
+    /** The loader on its own: which build it loads (and from where), or why none. */
+    private static void load() throws Exception {
+        try {
+            NativeLibrary.load();
+        } catch (UnsatisfiedLinkError e) {
+            result("error", e.getMessage());
+            result("because", Arrays.stream(e.getSuppressed()).map(Throwable::getMessage).collect(Collectors.joining(" | ")));
+            result("cores", LibraryChoiceTest.mappedQtCores());
+            return;
+        }
+        result("qt", NativeLibrary.qtMajorVersion());
+        result("cores", LibraryChoiceTest.mappedQtCores());
+        // a real native on it
+        int app = OS.QApplication_nuv_new(new Display());
+        int widget = OS.QWidget_new(0, 0);
+        OS.QWidget_setWindowTitle(widget, "loaded");
+        result("title", OS.QWidget_windowTitle(widget));
+        OS.QObject_delete(widget);
         OS.QObject_delete(app);
     }
 }

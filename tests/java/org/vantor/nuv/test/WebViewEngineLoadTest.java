@@ -25,7 +25,7 @@ import org.vantor.nuv.internal.qt.OS;
  */
 class WebViewEngineLoadTest extends WithApplication {
     /** A library of a web engine, or the project's engine library, by its file name. */
-    static final String ENGINE = ".*\\blib(Qt[56]WebEngine|Qt5WebKit|arvel-qt-web)[^/]*";
+    static final String ENGINE = ".*\\blib(Qt[56]WebEngine|Qt5WebKit|arvel-qt6?-web)[^/]*";
 
     static List<String> maps() throws IOException {
         return Files.readAllLines(Path.of("/proc/self/maps"));
@@ -55,7 +55,7 @@ class WebViewEngineLoadTest extends WithApplication {
         assertEquals(List.of(), engine);
         assertEquals("", childProcesses());
 
-        String library = maps().stream().filter(l -> l.contains("/libarvel-qt.so")).findFirst()
+        String library = maps().stream().filter(l -> l.matches(".*/libarvel-qt6?\\.so.*")).findFirst()
                 .map(l -> l.substring(l.indexOf('/'))).orElseThrow();
         Process ldd = new ProcessBuilder("ldd", library).redirectErrorStream(true).start();
         String linked = new String(ldd.getInputStream().readAllBytes(), StandardCharsets.UTF_8);

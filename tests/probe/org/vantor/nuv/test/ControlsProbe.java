@@ -5,7 +5,7 @@ public final class ControlsProbe {
     private ControlsProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     /**

@@ -5,7 +5,7 @@ public final class DialogsProbe {
     private DialogsProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     public static native int newProgressBar();

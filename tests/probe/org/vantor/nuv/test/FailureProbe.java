@@ -9,7 +9,7 @@ public final class FailureProbe {
     private FailureProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     public static native long intResult(String method, int handle);

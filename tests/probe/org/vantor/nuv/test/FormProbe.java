@@ -5,7 +5,7 @@ public final class FormProbe {
     private FormProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     public static native double textWidth(int textEdit);

@@ -5,7 +5,7 @@ public final class GfxProbe {
     private GfxProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     /** The widget's pixels as the screen shows them (ARGB, row by row), or null when it has no window. */

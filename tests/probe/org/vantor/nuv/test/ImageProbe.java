@@ -7,7 +7,7 @@ public final class ImageProbe {
     private ImageProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     /**

@@ -5,7 +5,7 @@ public final class ItemsProbe {
     private ItemsProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     public static native int[] viewportSize(int view);

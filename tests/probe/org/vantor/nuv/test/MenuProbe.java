@@ -5,7 +5,7 @@ public final class MenuProbe {
     private MenuProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     // the handle of QAction::menu()

@@ -5,7 +5,7 @@ public final class PortProbe {
     private PortProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     /** QGuiApplication::platformName(): "offscreen", "xcb", "wayland". */

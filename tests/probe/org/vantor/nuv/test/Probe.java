@@ -5,7 +5,7 @@ public final class Probe {
     private Probe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     // the toolkit frame with a body that throws

@@ -5,7 +5,7 @@ public final class ResourceProbe {
     private ResourceProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     // width, height, then the ARGB pixels row by row; an empty array for a null pixmap

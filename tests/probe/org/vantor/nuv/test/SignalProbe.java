@@ -5,7 +5,7 @@ public final class SignalProbe {
     private SignalProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     // a widget (or plain object) that records the type of every event that reaches it

@@ -5,7 +5,7 @@ public final class TimeEditProbe {
     private TimeEditProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     public static native String text(int edit);

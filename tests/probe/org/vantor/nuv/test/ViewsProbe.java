@@ -5,7 +5,7 @@ public final class ViewsProbe {
     private ViewsProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     public static native int newTableWidget(int rows, int columns);

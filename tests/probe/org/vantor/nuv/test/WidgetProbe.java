@@ -5,7 +5,7 @@ public final class WidgetProbe {
     private WidgetProbe() {}
 
     static {
-        System.loadLibrary("arvel-qt");
+        org.vantor.nuv.internal.qt.NativeLibrary.load();
     }
 
     public static native int newAction(int parent);

@@ -1,0 +1,20 @@
+# Copies the libraries of another build's natives jar (JAR, empty for none) into this build's
+# stage (STAGE/PLATFORM), all but this build's own library OWN, which the stage gets fresh.
+# Usage: cmake -DJAR=... -DSTAGE=... -DPLATFORM=... -DOWN=... -P natives-other.cmake
+if(NOT JAR)
+  return()
+endif()
+set(unpacked ${STAGE}-other)
+file(REMOVE_RECURSE ${unpacked})
+file(ARCHIVE_EXTRACT INPUT ${JAR} DESTINATION ${unpacked} PATTERNS "${PLATFORM}/*")
+file(GLOB libraries ${unpacked}/${PLATFORM}/*)
+if(NOT libraries)
+  message(FATAL_ERROR "${JAR} holds no libraries for ${PLATFORM}")
+endif()
+foreach(library IN LISTS libraries)
+  get_filename_component(name ${library} NAME)
+  if(NOT name STREQUAL OWN)
+    file(COPY ${library} DESTINATION ${STAGE}/${PLATFORM})
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${unpacked})
