@@ -42,6 +42,11 @@ public final class BenchProbe {
     public static native long qtTreeInsertNanos(int count);
     /** Nanoseconds of Qt's own insertItems of the strings into a shown combo box. */
     public static native long qtComboInsertNanos(String[] texts);
+    /**
+     * Nanoseconds of Qt's own fill of a hidden rows x columns table in C++, each cell's item
+     * made, given its text ("Item " and the row, made beforehand) and set, as the peer run does.
+     */
+    public static native long qtTableFillNanos(int rows, int columns);
     /** Nanoseconds of the library's conversion of the Java strings alone, as the bulk natives make it. */
     public static native long convertNanos(String[] texts);
 }

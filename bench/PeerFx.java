@@ -164,6 +164,7 @@ final class PeerFx implements Peers.Toolkit {
         int below = SCREEN.pixel(100, 42);
         onFx(() -> { box[0].show(); return null; });
         double t = Peers.until(SCREEN, 100, 42, below, start);
+        onFx(() -> { box[0].hide(); return null; });
         close(s);
         return t;
     }
@@ -207,19 +208,10 @@ final class PeerFx implements Peers.Toolkit {
             stage.show();
             return stage;
         });
-        long start = System.nanoTime();
-        while (SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y) != (Peers.PROBE_RED & 0xffffff))
-            Peers.until(SCREEN, Peers.PROBE_X, Peers.PROBE_Y, SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y), start);
-        double total = 0;
-        for (int f = 1; f < frames.length; f++) {
-            int[] frame = frames[f];
-            int before = SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y);
-            start = System.nanoTime();
-            Platform.runLater(() -> image.getPixelWriter().setPixels(0, 0, Peers.FRAME, Peers.FRAME, argb, frame, 0, Peers.FRAME));
-            total += Peers.until(SCREEN, Peers.PROBE_X, Peers.PROBE_Y, before, start);
-        }
+        double t = Peers.frameLoop(SCREEN, frames, pixels -> Platform.runLater(
+                () -> image.getPixelWriter().setPixels(0, 0, Peers.FRAME, Peers.FRAME, argb, pixels, 0, Peers.FRAME)));
         close(s);
-        return total / (frames.length - 1);
+        return t;
     }
 
     @Override

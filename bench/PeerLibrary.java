@@ -58,6 +58,20 @@ final class PeerLibrary implements Peers.Toolkit {
         int table = OS.QTableWidget_new();
         OS.QTableWidget_setColumnCount(table, 4);
         OS.QTableWidget_setRowCount(table, Peers.TABLE);
+        int last = fill(table);
+        OS.QAbstractItemView_setSelectionBehavior(table, 1);   // whole rows, as the peers select
+        show(table);
+        until(250, 40, before, start);
+        int bottom = BenchProbe.screenPixel(250, H - 30);   // the last row, above the horizontal scroll bar
+        OS.QTableWidget_setCurrentItem(table, last);
+        OS.QTableWidget_scrollToItem(table, last, 0);
+        double t = until(250, H - 30, bottom, start);
+        OS.QObject_delete(table);
+        return t;
+    }
+
+    /** Every cell made, given its text and set, as a toolkit fills a table; the last cell. */
+    static int fill(int table) {
         int last = 0;
         for (int r = 0; r < Peers.TABLE; r++) {
             String row = "Item " + r;
@@ -68,15 +82,7 @@ final class PeerLibrary implements Peers.Toolkit {
                 last = item;
             }
         }
-        OS.QAbstractItemView_setSelectionBehavior(table, 1);   // whole rows, as the peers select
-        show(table);
-        until(250, 40, before, start);
-        int bottom = BenchProbe.screenPixel(250, H - 30);   // the last row, above the horizontal scroll bar
-        OS.QTableWidget_setCurrentItem(table, last);
-        OS.QTableWidget_scrollToItem(table, last, 0);
-        double t = until(250, H - 30, bottom, start);
-        OS.QObject_delete(table);
-        return t;
+        return last;
     }
 
     @Override
@@ -171,24 +177,17 @@ final class PeerLibrary implements Peers.Toolkit {
             }
             return false;
         };
-        long start = System.nanoTime();
         OS.QWidget_setVisible(canvas, true);
-        while (BenchProbe.screenPixel(Peers.PROBE_X, Peers.PROBE_Y) != (Peers.PROBE_RED & 0xffffff))
-            until(Peers.PROBE_X, Peers.PROBE_Y, BenchProbe.screenPixel(Peers.PROBE_X, Peers.PROBE_Y), start);
-        double total = 0;
-        for (int f = 1; f < frames.length; f++) {
-            int before = BenchProbe.screenPixel(Peers.PROBE_X, Peers.PROBE_Y);
-            start = System.nanoTime();
-            current[0] = frames[f];
+        double t = Peers.frameLoop(SCREEN, frames, pixels -> {
+            current[0] = pixels;
             OS.QWidget_update(canvas);
-            total += until(Peers.PROBE_X, Peers.PROBE_Y, before, start);
-        }
+        });
         display.hook = null;
         if (paints[0] < frames.length) throw new IllegalStateException(paints[0] + " paints for " + frames.length + " frames");
         org.vantor.nuv.internal.qt.graphics.OS.graphicsContext_dispose(gc);
         OS.QObject_delete(canvas);
         OS.EventHandler_destroy(handler);
-        return total / (frames.length - 1);
+        return t;
     }
 
     /** The image loader fed the whole file, then the pixels read as ints. */
@@ -273,6 +272,17 @@ final class PeerLibrary implements Peers.Toolkit {
             OS.QObject_delete(combo);
             qt = BenchProbe.qtComboInsertNanos(texts);
             if (warm == 1) bulkResult("bulk-combo", ours, qt, BenchProbe.convertNanos(texts));
+
+            // the table's cells one native at a time against the same loop in C++, both hidden
+            int table = OS.QTableWidget_new();
+            OS.QTableWidget_setColumnCount(table, 4);
+            OS.QTableWidget_setRowCount(table, Peers.TABLE);
+            start = System.nanoTime();
+            fill(table);
+            ours = System.nanoTime() - start;
+            OS.QObject_delete(table);
+            qt = BenchProbe.qtTableFillNanos(Peers.TABLE, 4);
+            if (warm == 1) bulkResult("cells-table", ours, qt, 0);
         }
     }
 

@@ -156,6 +156,7 @@ final class PeerSwing implements Peers.Toolkit {
         int below = SCREEN.pixel(100, 80);
         SwingUtilities.invokeAndWait(() -> box[0].showPopup());
         double t = Peers.until(SCREEN, 100, 80, below, start);
+        SwingUtilities.invokeAndWait(() -> box[0].hidePopup());   // its window would outlive the box's
         dispose(w);
         return t;
     }
@@ -201,22 +202,12 @@ final class PeerSwing implements Peers.Toolkit {
             window.setVisible(true);
             return window;
         });
-        long start = System.nanoTime();
-        while (SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y) != (Peers.PROBE_RED & 0xffffff))
-            Peers.until(SCREEN, Peers.PROBE_X, Peers.PROBE_Y, SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y), start);
-        double total = 0;
-        for (int f = 1; f < frames.length; f++) {
-            int[] frame = frames[f];
-            int before = SCREEN.pixel(Peers.PROBE_X, Peers.PROBE_Y);
-            start = System.nanoTime();
-            SwingUtilities.invokeLater(() -> {
-                System.arraycopy(frame, 0, data, 0, data.length);
-                canvas[0].repaint();
-            });
-            total += Peers.until(SCREEN, Peers.PROBE_X, Peers.PROBE_Y, before, start);
-        }
+        double t = Peers.frameLoop(SCREEN, frames, pixels -> SwingUtilities.invokeLater(() -> {
+            System.arraycopy(pixels, 0, data, 0, data.length);
+            canvas[0].repaint();
+        }));
         dispose(w);
-        return total / (frames.length - 1);
+        return t;
     }
 
     @Override

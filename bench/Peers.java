@@ -111,8 +111,9 @@ public final class Peers {
     interface Run { double millis() throws Exception; }
 
     /**
-     * Every workload of the toolkit, each run once to warm its code paths and the heap's
-     * memory (a first million rows would time the kernel handing out fresh pages), then timed.
+     * Every workload of the toolkit, each run twice: first with its code paths and the heap's
+     * memory cold (a first million rows times the kernel handing out fresh pages too), then
+     * warm. Both are reported.
      */
     static void runAll(Toolkit toolkit) throws Exception {
         String[] small = strings(LIST), big = strings(BIG_LIST), combo = strings(COMBO);
@@ -133,8 +134,11 @@ public final class Peers {
         timed(toolkit, "i", "i", toolkit::presses);
     }
 
+    /** A first run's key ends in this; the second, warm, run has the workload's own key. */
+    static final String FIRST = "/first";
+
     static void timed(Toolkit toolkit, String key, String path, Run run) throws Exception {
-        run.millis();
+        result(key + FIRST, run.millis(), "");
         result(key, run.millis(), toolkit.fastPath(path));
     }
 
@@ -150,11 +154,16 @@ public final class Peers {
 
     public static void main(String[] args) throws Exception {
         if (args.length == 1) {
-            switch (args[0]) {
-                case "library" -> PeerLibrary.run();
-                case "swing" -> PeerSwing.run();
-                case "openjfx" -> PeerFx.run();
-                default -> throw new IllegalArgumentException(args[0]);
+            try {
+                switch (args[0]) {
+                    case "library" -> PeerLibrary.run();
+                    case "swing" -> PeerSwing.run();
+                    case "openjfx" -> PeerFx.run();
+                    default -> throw new IllegalArgumentException(args[0]);
+                }
+            } catch (Throwable failure) {
+                failure.printStackTrace();
+                System.exit(1);   // a toolkit's own threads would keep the JVM alive
             }
             System.exit(0);
         }
@@ -177,37 +186,46 @@ public final class Peers {
                 }
             }
         }
-        System.out.println();
+        table(times, notes, "", "Warm: each workload's second run in its JVM.");
+        table(times, notes, FIRST, "First: each workload's first run in its JVM (its code and memory cold).");
+        for (Map.Entry<String, List<Double>> e : times.entrySet()) {
+            if (!e.getKey().contains("|bulk") && !e.getKey().contains("|cells")) continue;
+            double[] ratios = e.getValue().stream().mapToDouble(Double::doubleValue).toArray();
+            System.out.printf("%s: x%.2f (x%.2f-x%.2f; last run %s)%n", e.getKey(), Bench.median(ratios),
+                    Arrays.stream(ratios).min().orElse(0), Arrays.stream(ratios).max().orElse(0), notes.get(e.getKey()));
+        }
+    }
+
+    /** The table of one kind of run (FIRST or warm) and the growth from 100 000 to 1 000 000 rows. */
+    static void table(Map<String, List<Double>> times, Map<String, String> notes, String kind, String title) {
+        System.out.printf("%n%s%n%n", title);
         System.out.println("| workload | library | Swing | OpenJFX | library / best peer | goal |");
         System.out.println("|---|---|---|---|---|---|");
         for (Workload w : WORKLOADS) {
             double[] m = new double[TOOLKITS.length];
             String[] cells = new String[TOOLKITS.length];
             for (int t = 0; t < TOOLKITS.length; t++) {
-                List<Double> runs = times.get(TOOLKITS[t] + "|" + w.key);
-                m[t] = runs == null ? Double.NaN : Bench.median(runs.stream().mapToDouble(Double::doubleValue).toArray());
+                List<Double> runs = times.get(TOOLKITS[t] + "|" + w.key + kind);
+                m[t] = runs == null ? Double.NaN : median(runs);
                 cells[t] = runs == null ? "—" : String.format("%s ms (%s)", millis(m[t]), spread(runs));
                 String note = notes.get(TOOLKITS[t] + "|" + w.key);
                 if (note != null) cells[t] += ", " + note;
             }
-            double best = Math.min(m[1], m[2]);
-            double ratio = m[0] / best;
+            double ratio = m[0] / Math.min(m[1], m[2]);
             String goal = w.goal == 0 ? "—" : String.format("≤ x%.0f: %s", w.goal, ratio <= w.goal ? "met" : "missed");
             System.out.printf("| %s | %s | %s | %s | x%.2f | %s |%n", w.name, cells[0], cells[1], cells[2], ratio, goal);
         }
-        List<Double> small = times.get("library|a1"), big = times.get("library|a2");
-        if (small != null && big != null) {
-            double growth = Bench.median(big.stream().mapToDouble(Double::doubleValue).toArray())
-                    / Bench.median(small.stream().mapToDouble(Double::doubleValue).toArray());
+        // only warm: the first list of all is also the first workload of its JVM
+        List<Double> small = times.get("library|a1" + kind), big = times.get("library|a2" + kind);
+        if (kind.isEmpty() && small != null && big != null) {
+            double growth = median(big) / median(small);
             System.out.printf("%nThe library's list at 1 000 000 rows against 100 000: x%.2f (goal ≤ x12: %s)%n",
                     growth, growth <= 12 ? "met" : "missed");
         }
-        for (Map.Entry<String, List<Double>> e : times.entrySet()) {
-            if (!e.getKey().contains("|bulk")) continue;
-            double[] ratios = e.getValue().stream().mapToDouble(Double::doubleValue).toArray();
-            System.out.printf("%s: x%.2f (x%.2f-x%.2f; last run %s)%n", e.getKey(), Bench.median(ratios),
-                    Arrays.stream(ratios).min().orElse(0), Arrays.stream(ratios).max().orElse(0), notes.get(e.getKey()));
-        }
+    }
+
+    static double median(List<Double> runs) {
+        return Bench.median(runs.stream().mapToDouble(Double::doubleValue).toArray());
     }
 
     static String spread(List<Double> runs) {
@@ -240,7 +258,10 @@ public final class Peers {
                 if (line.startsWith("PEER|")) {
                     results.add(line);
                     String[] f = line.split("\\|", 4);
-                    System.out.printf("  %-8s %-4s %10s ms %s%n", toolkit, f[1], millis(Double.parseDouble(f[2])), f[3]);
+                    double value = Double.parseDouble(f[2]);
+                    String shown = f[1].startsWith("bulk") || f[1].startsWith("cells") ? String.format("x%.2f", value)
+                            : millis(value) + " ms";
+                    System.out.printf("  %-8s %-10s %10s %s%n", toolkit, f[1], shown, f[3]);
                 } else if (!line.isBlank()) {
                     System.out.println("  " + toolkit + ": " + line);
                 }
@@ -276,6 +297,27 @@ public final class Peers {
         double t = until(screen, x, y, before, start);
         windows.close(window);
         return untilClosed ? (System.nanoTime() - start) / 1e6 : t;
+    }
+
+    /** Hands a frame's pixels to a toolkit's screen. */
+    interface Frame { void show(int[] pixels) throws Exception; }
+
+    /**
+     * Waits until the first frame, shown already, is on the screen, then hands over each next
+     * one: the mean milliseconds from handing a frame over until its probe pixel is there.
+     */
+    static double frameLoop(Screen screen, int[][] frames, Frame next) throws Exception {
+        long start = System.nanoTime();
+        while (screen.pixel(PROBE_X, PROBE_Y) != (PROBE_RED & 0xffffff))
+            until(screen, PROBE_X, PROBE_Y, screen.pixel(PROBE_X, PROBE_Y), start);
+        double total = 0;
+        for (int f = 1; f < frames.length; f++) {
+            int before = screen.pixel(PROBE_X, PROBE_Y);
+            start = System.nanoTime();
+            next.show(frames[f]);
+            total += until(screen, PROBE_X, PROBE_Y, before, start);
+        }
+        return total / (frames.length - 1);
     }
 
     static double until(Screen screen, int x, int y, int before, long start) throws Exception {

@@ -34,12 +34,31 @@ public:
     ~HandledItem() override { handles::table().removeAddress(static_cast<Item*>(this)); }
 
     // The item's address is looked up in the handle table as soon as Qt's constructor is
-    // done; in a large table that lookup misses the cache, so the line is asked for first
-    // and comes while Qt builds the item (Item is the only base: its address is the block's).
+    // done; in a large table that lookup misses the cache. So each item gets the block
+    // allocated for the one before, whose table line was asked for back then, and the line
+    // of the next block is asked for now: items made one native call apart (a table's cells)
+    // find it in the cache. Item is the only base, so its address is the block's. Items are
+    // made on the UI thread only, as all of Qt's item views are.
     static void* operator new(std::size_t size)
     {
-        void* block = ::operator new(size);
-        handles::table().prefetchAddress(block);
+        static void* ahead = nullptr;
+        static std::size_t aheadSize = 0;
+        void* block = std::exchange(ahead, nullptr);
+        if (block && aheadSize != size) {
+            ::operator delete(block);
+            block = nullptr;
+        }
+        if (!block) {
+            block = ::operator new(size);
+            handles::table().prefetchAddress(block);
+        }
+        try {
+            ahead = ::operator new(size);
+            aheadSize = size;
+            handles::table().prefetchAddress(ahead);
+        } catch (const std::bad_alloc&) {
+            // the item still gets its block; only the next one is not fetched ahead
+        }
         return block;
     }
     static void operator delete(void* block) { ::operator delete(block); }

@@ -209,6 +209,7 @@ JNIEXPORT jlong BENCH_PROBE(mouseMoves)(JNIEnv* env, jclass, jintArray widgets, 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QPixmap>
 #include <QScreen>
 #include <QTreeWidget>
@@ -270,6 +271,25 @@ JNIEXPORT jlong BENCH_PROBE(qtComboInsertNanos)(JNIEnv* env, jclass, jobjectArra
         QElapsedTimer timer;
         timer.start();
         box.insertItems(0, strings);
+        return jlong(timer.nsecsElapsed());
+    });
+}
+
+JNIEXPORT jlong BENCH_PROBE(qtTableFillNanos)(JNIEnv* env, jclass, jint rows, jint columns)
+{
+    return toolkit(env, [&] {
+        QStringList texts;
+        texts.reserve(rows);
+        for (int r = 0; r < rows; ++r) texts.append(QStringLiteral("Item ") + QString::number(r));
+        QTableWidget table(rows, columns);
+        QElapsedTimer timer;
+        timer.start();
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                auto* item = new QTableWidgetItem;
+                item->setText(texts.at(r));
+                table.setItem(r, c, item);
+            }
         return jlong(timer.nsecsElapsed());
     });
 }
