@@ -12,16 +12,20 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Java { namespace GFX { namespace rows {
 
 // Simple loops that the compiler vectorises well, built for both unit sizes.
 #define PIXEL_ROW __attribute__((target_clones("avx2", "default")))
 #define AVX2 __attribute__((target("avx2")))
+#define AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512dq,avx512vl")))
 
 namespace {
 
 const bool hasAvx2 = __builtin_cpu_supports("avx2");
+const bool hasAvx512 = hasAvx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                       && __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl");
 
 // Qt's premultiplication of one channel (qPremultiply's arithmetic, per channel): exact in
 // 16 bits, which is what lets the vector unit do sixteen at once.
@@ -88,6 +92,51 @@ AVX2 void recordToPremultipliedAvx2(const uchar* in, const uchar* alpha, uchar c
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), premultiplied8(record, top));
     }
     for (; i < count; ++i) out[i] = premultiplied(in + 4 * i, alpha ? alpha[i] : constant);
+}
+
+// GCC 12's 512-bit intrinsics seed their results with a deliberately undefined value, which
+// its own flow analysis then reports as maybe uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// premultipliedHalf and its callers in 512-bit vectors: the same integer steps, sixteen
+// pixels a step (the byte unpacking and packing work per 128-bit lane, as in 256 bits).
+AVX512 inline __m512i premultipliedHalf16(__m512i wide)
+{
+    const __m512i spread = _mm512_broadcast_i32x4(_mm_setr_epi8(6, -1, 6, -1, 6, -1, -1, -1, 14, -1, 14, -1, 14, -1, -1, -1));
+    const __m512i keepAlpha = _mm512_set4_epi32(0x00FF0000, 0, 0x00FF0000, 0);
+    const __m512i alpha = _mm512_or_si512(_mm512_shuffle_epi8(wide, spread), keepAlpha);
+    __m512i t = _mm512_mullo_epi16(wide, alpha);
+    t = _mm512_add_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), _mm512_set1_epi16(0x80));
+    return _mm512_srli_epi16(t, 8);
+}
+
+AVX512 inline __m512i premultiplied16(__m512i pixels)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    return _mm512_packus_epi16(premultipliedHalf16(_mm512_unpacklo_epi8(pixels, zero)),
+                               premultipliedHalf16(_mm512_unpackhi_epi8(pixels, zero)));
+}
+
+AVX512 void premultiplyAvx512(const QRgb* in, QRgb* out, int count)
+{
+    int i = 0;
+    for (; i + 16 <= count; i += 16) _mm512_storeu_si512(out + i, premultiplied16(_mm512_loadu_si512(in + i)));
+    premultiplyAvx2(in + i, out + i, count - i);
+}
+
+AVX512 void recordToPremultipliedAvx512(const uchar* in, const uchar* alpha, uchar constant, QRgb* out, int count)
+{
+    const __m512i reverse = _mm512_set4_epi32(int(0xFF0D0E0Fu), int(0xFF090A0Bu), int(0xFF050607u), int(0xFF010203u));
+    const __m512i same = _mm512_set1_epi32(int(uint(constant) << 24));
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m512i record = _mm512_loadu_si512(in + 4 * i);
+        const __m512i top = alpha ? _mm512_slli_epi32(_mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha + i))), 24)
+                                  : same;
+        _mm512_storeu_si512(out + i, premultiplied16(_mm512_or_si512(_mm512_shuffle_epi8(record, reverse), top)));
+    }
+    recordToPremultipliedAvx2(in + 4 * i, alpha ? alpha + i : nullptr, constant, out + i, count - i);
 }
 
 // Qt's unpremultiplication as its vector code does it: the reciprocal of alpha from the
@@ -243,6 +292,90 @@ AVX2 void premultipliedToStraightAvx2(const QRgb* in, QRgb* out, int count)
     std::memcpy(out + i, restOut, size_t(count - i) * 4);
 }
 
+// straightValid8 sixteen pixels at a time, where the processor has 512-bit vectors. Every step
+// is the 8-wide one's: the reciprocal estimate is taken 8 lanes at a time (the 512-bit
+// estimate is a different, finer one), and the arithmetic is rounded exactly as there (the
+// *_round_ forms, which the compiler never fuses into multiply-adds).
+AVX512 inline __m512i scaled16(__m512i c, __m512 by)
+{
+    return _mm512_cvtps_epi32(_mm512_mul_round_ps(_mm512_cvtepi32_ps(c), by, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC));
+}
+
+AVX512 inline __m512i straightValid16(__m512i pixels)
+{
+    constexpr int Near = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+    const __m512i byte = _mm512_set1_epi32(0xFF);
+    const __m512 a = _mm512_cvtepi32_ps(_mm512_srli_epi32(pixels, 24));
+    const __m256 low = _mm256_rcp_ps(_mm512_castps512_ps256(a)), high = _mm256_rcp_ps(_mm512_extractf32x8_ps(a, 1));
+    __m512 inverse = _mm512_insertf32x8(_mm512_castps256_ps512(low), high, 1);
+    inverse = _mm512_sub_round_ps(_mm512_add_round_ps(inverse, inverse, Near),
+                                  _mm512_mul_round_ps(inverse, _mm512_mul_round_ps(inverse, a, Near), Near), Near);
+    inverse = _mm512_mul_round_ps(inverse, _mm512_set1_ps(255.0f), Near);
+    const __m512i red = scaled16(_mm512_and_si512(_mm512_srli_epi32(pixels, 16), byte), inverse);
+    const __m512i green = scaled16(_mm512_and_si512(_mm512_srli_epi32(pixels, 8), byte), inverse);
+    // alpha 0 makes NaN products (0x80000000): shifted out of red and green, masked off blue
+    const __m512i blue = _mm512_and_si512(scaled16(_mm512_and_si512(pixels, byte), inverse), byte);
+    return _mm512_or_si512(_mm512_or_si512(_mm512_and_si512(pixels, _mm512_set1_epi32(int(0xFF000000u))),
+                                           _mm512_slli_epi32(red, 16)),
+                           _mm512_or_si512(_mm512_slli_epi32(green, 8), blue));
+}
+
+AVX512 void premultipliedToStraightAvx512(const QRgb* in, QRgb* out, int count)
+{
+    const __m512i alphaBits = _mm512_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m512i p = _mm512_loadu_si512(in + i);
+        const __mmask16 opaque = _mm512_cmpeq_epi32_mask(_mm512_and_si512(p, alphaBits), alphaBits);
+        if (opaque == 0xFFFF) {                                   // all opaque: as they are
+            _mm512_storeu_si512(out + i, p);
+            continue;
+        }
+        if (_mm512_test_epi32_mask(p, alphaBits) == 0) {          // all transparent: nothing
+            _mm512_storeu_si512(out + i, _mm512_setzero_si512());
+            continue;
+        }
+        // every channel at most its pixel's alpha, as premultiplied pixels are
+        const __m512i alphas = _mm512_shuffle_epi8(p, _mm512_set4_epi32(0x0F0F0F0F, 0x0B0B0B0B, 0x07070707, 0x03030303));
+        if (_mm512_cmpgt_epu8_mask(p, alphas) == 0) {
+            _mm512_storeu_si512(out + i, straightValid16(p));
+            continue;
+        }
+        premultipliedToStraightAvx2(in + i, out + i, 16);   // the exact form, eight at a time
+    }
+    if (i < count) premultipliedToStraightAvx2(in + i, out + i, count - i);
+}
+
+// The same values as record bytes [A, R, G, B] (each pixel's bytes reversed), with the alpha
+// bytes in the same pass where they are asked for; returns how many pixels it did (a tail
+// shorter than eight is left to the caller, as the 8-wide form leaves it).
+AVX512 int premultipliedToRecordAvx512(const QRgb* in, uchar* out, uchar* alphaOut, int count)
+{
+    const __m512i alphaBits = _mm512_set1_epi32(int(0xFF000000u));
+    const __m512i reverse = _mm512_set4_epi32(0x0C0D0E0F, 0x08090A0B, 0x04050607, 0x00010203);
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m512i p = _mm512_loadu_si512(in + i);
+        const __m512i alphas = _mm512_shuffle_epi8(p, _mm512_set4_epi32(0x0F0F0F0F, 0x0B0B0B0B, 0x07070707, 0x03030303));
+        __m512i straight;
+        if (_mm512_cmpeq_epi32_mask(_mm512_and_si512(p, alphaBits), alphaBits) == 0xFFFF)
+            straight = p;                                        // all opaque
+        else if (_mm512_test_epi32_mask(p, alphaBits) == 0)
+            straight = _mm512_setzero_si512();                   // all transparent
+        else if (_mm512_cmpgt_epu8_mask(p, alphas) == 0)
+            straight = straightValid16(p);
+        else {
+            premultipliedToRecordAvx2(in + i, out + 4 * i, alphaOut ? alphaOut + i : nullptr, 16);
+            continue;
+        }
+        _mm512_storeu_si512(out + 4 * i, _mm512_shuffle_epi8(straight, reverse));
+        if (alphaOut) _mm_storeu_si128(reinterpret_cast<__m128i*>(alphaOut + i), _mm512_cvtepi32_epi8(_mm512_srli_epi32(p, 24)));
+    }
+    return i + (i < count ? premultipliedToRecordAvx2(in + i, out + 4 * i, alphaOut ? alphaOut + i : nullptr, count - i) : 0);
+}
+
+#pragma GCC diagnostic pop
+
 // A segment holds at least this many pixels (256 KiB of 32-bit ones): below that, waking a
 // thread costs about what it saves.
 constexpr qint64 SegmentPixels = qint64(1) << 16;
@@ -320,7 +453,7 @@ struct Segments : Crew
     void wait()
     {
         // the others' last segments are short: spin a little before sleeping
-        for (int i = 0; i < 20000 && done.load() < count; ++i) _mm_pause();
+        for (int i = 0; i < 2000 && done.load() < count; ++i) _mm_pause();
         std::unique_lock<std::mutex> held(lock);
         finished.wait(held, [this] { return done.load() == count; });
     }
@@ -357,7 +490,7 @@ struct Strips : Crew
     {
         for (int spins = 0; !ready[size_t(s)].load(std::memory_order_acquire);) {
             if (prepareOne()) continue;
-            if (++spins < 20000) _mm_pause();
+            if (++spins < 2000) _mm_pause();
             else std::this_thread::yield();
         }
     }
@@ -455,15 +588,49 @@ bool unpremultipliesAsQt()
     return same;
 }
 
+namespace {
+
+// The 16-wide forms against the 8-wide ones, which unpremultipliesAsQt() compared with Qt:
+// every alpha with every channel value below it, and above it; checked once.
+bool sixteenAsEight()
+{
+    static const bool same = [] {
+        if (!hasAvx512) return false;
+        std::vector<QRgb> pixels;
+        for (uint a = 0; a < 256; ++a)
+            for (uint c = 0; c < 256; ++c) {
+                const uint v = c % (a + 1);
+                pixels.push_back(a << 24 | v << 16 | ((v * 7) % (a + 1)) << 8 | (a - v));
+                pixels.push_back(a << 24 | c << 16 | (255 - c) << 8 | (c ^ 0x5A));
+            }
+        const int count = int(pixels.size()) - 3;   // and a tail
+        std::vector<QRgb> wide(pixels.size()), narrow(pixels.size());
+        premultipliedToStraightAvx512(pixels.data(), wide.data(), count);
+        premultipliedToStraightAvx2(pixels.data(), narrow.data(), count);
+        std::vector<uchar> wideRecord(pixels.size() * 4), narrowRecord(pixels.size() * 4);
+        std::vector<uchar> wideAlpha(pixels.size()), narrowAlpha(pixels.size());
+        const int wideDone = premultipliedToRecordAvx512(pixels.data(), wideRecord.data(), wideAlpha.data(), count);
+        const int narrowDone = premultipliedToRecordAvx2(pixels.data(), narrowRecord.data(), narrowAlpha.data(), count);
+        return wide == narrow && wideRecord == narrowRecord && wideDone == narrowDone
+               && std::equal(wideAlpha.begin(), wideAlpha.begin() + wideDone, narrowAlpha.begin());
+    }();
+    return same;
+}
+
+} // namespace
+
 void premultipliedToRecord(const QRgb* in, uchar* out, uchar* alphaOut, int count)
 {
-    const int done = premultipliedToRecordAvx2(in, out, alphaOut, count);
+    const int done = sixteenAsEight() ? premultipliedToRecordAvx512(in, out, alphaOut, count)
+                                      : premultipliedToRecordAvx2(in, out, alphaOut, count);
     if (alphaOut) alphaBytes(in + done, alphaOut + done, count - done);
 }
 
 void premultipliedToStraight(const QRgb* in, QRgb* out, int count)
 {
-    if (unpremultipliesAsQt()) return premultipliedToStraightAvx2(in, out, count);
+    if (unpremultipliesAsQt()) {
+        return sixteenAsEight() ? premultipliedToStraightAvx512(in, out, count) : premultipliedToStraightAvx2(in, out, count);
+    }
     const QImage row(reinterpret_cast<const uchar*>(in), count, 1, QImage::Format_ARGB32_Premultiplied);
     const QImage straight = row.convertToFormat(QImage::Format_ARGB32);
     if (straight.isNull()) throw std::bad_alloc();
@@ -472,6 +639,7 @@ void premultipliedToStraight(const QRgb* in, QRgb* out, int count)
 
 void premultiply(const QRgb* in, QRgb* out, int count)
 {
+    if (hasAvx512) return premultiplyAvx512(in, out, count);
     if (hasAvx2) return premultiplyAvx2(in, out, count);
     for (int i = 0; i < count; ++i) out[i] = qPremultiply(in[i]);
 }
@@ -518,12 +686,14 @@ PIXEL_ROW void recordToOpaque(const uchar* in, QRgb* out, int count)
 
 void recordToPremultiplied(const uchar* in, const uchar* alpha, QRgb* out, int count)
 {
+    if (hasAvx512) return recordToPremultipliedAvx512(in, alpha, 0, out, count);
     if (hasAvx2) return recordToPremultipliedAvx2(in, alpha, 0, out, count);
     for (int i = 0; i < count; ++i, in += 4) out[i] = premultiplied(in, alpha[i]);
 }
 
 void recordToPremultiplied(const uchar* in, uchar alpha, QRgb* out, int count)
 {
+    if (hasAvx512) return recordToPremultipliedAvx512(in, nullptr, alpha, out, count);
     if (hasAvx2) return recordToPremultipliedAvx2(in, nullptr, alpha, out, count);
     for (int i = 0; i < count; ++i, in += 4) out[i] = premultiplied(in, alpha);
 }

@@ -350,3 +350,31 @@ TEST(PixelRows, PipelinedStripsUsedInOrderOnceMade)
                  }, [](int s) { if (s == 2) throw std::runtime_error("third strip"); }), std::runtime_error);
     EXPECT_EQ(0, making.load()) << "no strip still being made after the call";
 }
+
+// Premultiplying, from ints and from records with their alpha bytes, against Qt's conversion
+// of every alpha with every channel value (each channel of a pixel a different one).
+TEST(PixelRows, PremultiplyAsQtsConversionOfEveryAlphaAndChannel)
+{
+    QImage straight(256, 256, QImage::Format_ARGB32);
+    std::vector<uchar> record(256 * 4), alpha(256);
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c)
+            reinterpret_cast<QRgb*>(straight.scanLine(a))[c] = qRgba(c, 255 - c, c ^ 0x5A, a);
+    const QImage want = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<QRgb> got(256);
+    for (int a = 0; a < 256; ++a) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(straight.constScanLine(a));
+        const QRgb* wanted = reinterpret_cast<const QRgb*>(want.constScanLine(a));
+        rows::premultiply(line, got.data(), 256);
+        ASSERT_EQ(0, std::memcmp(got.data(), wanted, 256 * 4)) << "ints, alpha " << a;
+        for (int c = 0; c < 256; ++c) {
+            const quint32 bytes = __builtin_bswap32(line[c] | 0xFF000000u);   // [b0, R, G, B]
+            std::memcpy(record.data() + 4 * c, &bytes, 4);
+            alpha[size_t(c)] = uchar(a);
+        }
+        rows::recordToPremultiplied(record.data(), alpha.data(), got.data(), 256);
+        ASSERT_EQ(0, std::memcmp(got.data(), wanted, 256 * 4)) << "record with alpha bytes, alpha " << a;
+        rows::recordToPremultiplied(record.data(), uchar(a), got.data(), 256);
+        ASSERT_EQ(0, std::memcmp(got.data(), wanted, 256 * 4)) << "record with one alpha, alpha " << a;
+    }
+}
