@@ -25,6 +25,11 @@ public final class BenchProbe {
      * straight ARGB32, 1 premultiplied beforehand (Qt's blend alone), 2 as RGB32 (Qt's copy).
      */
     public static native long qtDrawNanos(int[] argb, int width, int height, int form);
+    /**
+     * Qt's own conversion to Format_Mono (its default dithering) of these ARGB pixels, stored
+     * premultiplied beforehand as an image with alpha is.
+     */
+    public static native long qtMonoNanos(int[] argb, int width, int height);
     /** QImageReader decoding the bytes, already in native memory. */
     public static native long qtDecodeNanos(byte[] encoded);
     /** A horizontal slider with a range of 2^30. */

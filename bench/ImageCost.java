@@ -22,6 +22,7 @@ public final class ImageCost {
         imageData();
         createFromInts();
         readBack();
+        monoReadBack();
         png();
         growth();
     }
@@ -150,7 +151,90 @@ public final class ImageCost {
         Bench.Result r = Bench.compare("image_getRGB short[] RGB16", read, copy);
         Bench.row("16s", "`image_getRGB` `short[]` 1024x1024 as RGB16, opaque (Qt's conversion)", Bench.time(r.subject),
                   "memcpy of such fresh 2 MiB, " + Bench.time(r.baselines[0]), r, 1.5, "≤ x1.5");
+        Bench.Result in = Bench.compare("image_getRGB short[] RGB16 vs 4 MiB", read,
+                                        () -> BenchProbe.copyNanos(new int[SIZE * SIZE]));
+        Bench.row("16r", "the same", Bench.time(in.subject),
+                  "memcpy of such fresh 4 MiB (the pixels read), " + Bench.time(in.baselines[0]), in, 0, "");
         OS.image_dispose(image);
+    }
+
+    /** Straight ARGB: an alpha ramp from left to right over colour gradients with a little noise. */
+    static int[] alphaRamp() {
+        SplittableRandom random = new SplittableRandom(seed++);
+        int[] argb = new int[SIZE * SIZE];
+        for (int y = 0; y < SIZE; y++)
+            for (int x = 0; x < SIZE; x++)
+                argb[y * SIZE + x] = (x * 255 / (SIZE - 1)) << 24 | (x * 255 / SIZE) << 16 | (y * 255 / SIZE) << 8
+                                     | random.nextInt(64);
+        return argb;
+    }
+
+    /** An opaque colour PNG, decoded by the loader: gradients, discs and a little noise. */
+    static int decodedColourImage() throws Exception {
+        BufferedImage picture = new BufferedImage(SIZE, SIZE, BufferedImage.TYPE_INT_RGB);
+        java.awt.Graphics2D g = picture.createGraphics();
+        g.setRenderingHint(java.awt.RenderingHints.KEY_ANTIALIASING, java.awt.RenderingHints.VALUE_ANTIALIAS_ON);
+        g.setPaint(new java.awt.GradientPaint(0, 0, new java.awt.Color(30, 90, 200), SIZE, SIZE,
+                                              new java.awt.Color(250, 200, 40)));
+        g.fillRect(0, 0, SIZE, SIZE);
+        java.util.Random random = new java.util.Random(3);
+        for (int i = 0; i < 40; i++) {
+            g.setColor(new java.awt.Color(random.nextInt(256), random.nextInt(256), random.nextInt(256)));
+            int r = 20 + random.nextInt(200);
+            g.fillOval(random.nextInt(SIZE) - r / 2, random.nextInt(SIZE) - r / 2, r, r);
+        }
+        g.dispose();
+        for (int y = 0; y < SIZE; y++)
+            for (int x = 0; x < SIZE; x++) picture.setRGB(x, y, picture.getRGB(x, y) ^ random.nextInt(8));
+        ByteArrayOutputStream out = new ByteArrayOutputStream();
+        ImageIO.write(picture, "png", out);
+        byte[] png = out.toByteArray();
+        int loader = OS.imageLoader_init();
+        OS.imageLoader_beginStream(loader, png.length);
+        OS.imageLoader_append(loader, png.length, 0, png);
+        int image = OS.imageLoader_endStream(loader);
+        OS.imageLoader_dispose(loader);
+        return image;
+    }
+
+    /**
+     * image_getRGB of a whole 1024 x 1024 image into fresh byte[] bits and mask (1 bit a pixel,
+     * 128 KiB each): against a memcpy of the 2 x 128 KiB written, and of the 4 MiB of pixels
+     * the call reads. Row 21q is Qt's conversion to 1-bit alone, in C++, on the same pixels.
+     */
+    static void monoReadBack() throws Exception {
+        int ramp = OS.image_create(alphaRamp(), SIZE, SIZE, true), colour = decodedColourImage();
+        int[] images = {ramp, colour};
+        String[] keys = {"21", "22"};
+        String[] what = {"an alpha ramp over gradients", "a decoded colour PNG, opaque"};
+        int bytes = SIZE * SIZE / 8;
+        for (int k = 0; k < images.length; k++) {
+            int image = images[k];
+            Bench.Sample read = () -> {
+                byte[] bits = new byte[bytes], mask = new byte[bytes];
+                long start = System.nanoTime();
+                OS.image_getRGB(image, bits, mask, 0, SIZE, 0, 0, SIZE, SIZE, 0);
+                return System.nanoTime() - start;
+            };
+            Bench.Sample written = () -> BenchProbe.copyNanos(new byte[bytes]) + BenchProbe.copyNanos(new byte[bytes]);
+            Bench.Sample readIn = () -> BenchProbe.copyNanos(new int[SIZE * SIZE]);
+            String path = "`image_getRGB` `byte[]` bits + mask 1024x1024, " + what[k];
+            Bench.Result r = Bench.compare("image_getRGB byte[] " + what[k], read, written);
+            Bench.row(keys[k], path, Bench.time(r.subject),
+                      "memcpy of such fresh 2 x 128 KiB (written), " + Bench.time(r.baselines[0]), r, 1.5, "≤ x1.5");
+            Bench.Result in = Bench.compare("image_getRGB byte[] vs 4 MiB " + what[k], read, readIn);
+            Bench.row(keys[k] + "r", "the same", Bench.time(in.subject),
+                      "memcpy of such fresh 4 MiB (the pixels read), " + Bench.time(in.baselines[0]), in, 0, "");
+        }
+        int[] argb = new int[SIZE * SIZE];
+        OS.image_getRGB(ramp, argb, 0, SIZE, 0, 0, SIZE, SIZE);
+        Bench.Sample qt = () -> BenchProbe.qtMonoNanos(argb, SIZE, SIZE);
+        Bench.Sample written = () -> BenchProbe.copyNanos(new byte[bytes]) + BenchProbe.copyNanos(new byte[bytes]);
+        Bench.Result r = Bench.compare("Qt's conversion to Format_Mono alone", qt, written);
+        Bench.row("21q", "Qt's `convertToFormat(Format_Mono)` alone of row 21's premultiplied pixels (C++)",
+                  Bench.time(r.subject), "memcpy of such fresh 2 x 128 KiB, " + Bench.time(r.baselines[0]), r, 0, "");
+        OS.image_dispose(ramp);
+        OS.image_dispose(colour);
     }
 
     /** A 1024 x 1024 PNG with alpha: gradients, an alpha pattern and a little noise. */

@@ -10,6 +10,7 @@
 #include "graphics/imagedataimpl.h"
 #include "graphics/imagedatawrapper.h"
 #include "graphics/imagedecoder.h"
+#include "graphics/monodither.h"
 #include "graphics/pixelrows.h"
 
 namespace Java { namespace GFX {
@@ -386,6 +387,14 @@ void Pixmap::getRgb(char* data, char* maskOut, int offset, int scanlength, int x
 {
     if (width == 0 && height == 0) return;
     QImage img = regionOf(x, y, width, height, "Conversion from QPixmap to QImage failed");
+    if (mono::dithers(img.format())) {
+        // Qt's 1-bit conversion made straight into the arrays, mirrored as it reads: no
+        // mirrored copy, no 1-bit image to copy out, no 8-bit alpha image for an opaque mask.
+        const qint64 size = monoSpan(0, width, height).end;
+        mono::ditherInto(img, scanlength < 0, reinterpret_cast<uchar*>(data) + offset, size);
+        if (maskOut) mono::opaqueAlphaInto(width, reinterpret_cast<uchar*>(maskOut) + offset, size);
+        return;
+    }
     if (scanlength < 0) {
         img = img.mirrored(false, true);
         if (img.isNull()) throw GfxException(1, "Mirroring failed");

@@ -145,6 +145,21 @@ JNIEXPORT jlong BENCH_PROBE(qtDrawNanos)(JNIEnv* env, jclass, jintArray argb, ji
     return timer.nsecsElapsed();
 }
 
+// Qt's own conversion to 1 bit a pixel, with its default dithering, of the ARGB ints stored
+// premultiplied (as an image with alpha keeps them), the stored pixels made beforehand.
+JNIEXPORT jlong BENCH_PROBE(qtMonoNanos)(JNIEnv* env, jclass, jintArray argb, jint width, jint height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull() || env->GetArrayLength(argb) < width * height) return -1;
+    env->GetIntArrayRegion(argb, 0, width * height, reinterpret_cast<jint*>(image.bits()));
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer timer;
+    timer.start();
+    const QImage mono = image.convertToFormat(QImage::Format_Mono);
+    const qint64 took = timer.nsecsElapsed();
+    return mono.isNull() ? -1 : took;
+}
+
 // QImageReader decoding bytes already in native memory.
 JNIEXPORT jlong BENCH_PROBE(qtDecodeNanos)(JNIEnv* env, jclass, jbyteArray encoded)
 {

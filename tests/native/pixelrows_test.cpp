@@ -378,3 +378,65 @@ TEST(PixelRows, PremultiplyAsQtsConversionOfEveryAlphaAndChannel)
         ASSERT_EQ(0, std::memcmp(got.data(), wanted, 256 * 4)) << "record with one alpha, alpha " << a;
     }
 }
+
+// The 1-bit read-back (bits and mask) made in one pass: the bytes the library has always given,
+// the first rows of Qt's own Format_Mono conversion of the area (mirrored first for a negative
+// scan length) and of its alpha channel, for each kind of image and awkward width; the bytes
+// around the block keep their values.
+TEST(PixelRows, MonoReadBackAsQtsDitheringConversion)
+{
+    enum Kind { Random, Ramp, Opaque, Gradient };
+    struct Case { Kind kind; int width, height; QRect area; } cases[] = {
+        {Random, 1024, 64, {}},        {Random, 33, 17, {}},   {Ramp, 100, 30, {}},
+        {Ramp, 1024, 40, {}},          {Opaque, 7, 9, {}},     {Opaque, 9, 5, {}},
+        {Gradient, 257, 31, {}},       {Gradient, 64, 1, {}},  {Random, 1, 12, {}},
+        {Random, 8, 1, {}},            {Random, 40, 20, {5, 3, 17, 9}},
+        {Opaque, 40, 20, {-3, -2, 31, 25}},   // past the edges: Qt's copy reads 0 there
+    };
+    std::mt19937 random(23);
+    for (const Case& c : cases) {
+        QImage straight(c.width, c.height, QImage::Format_ARGB32);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const uint noise = random();
+                const uint ramp = uint(x * 255 / std::max(1, c.width - 1));
+                const QRgb pixel = c.kind == Random ? noise
+                                 : c.kind == Ramp ? ramp << 24 | (x * 3 & 255) << 16 | (y * 7 & 255) << 8 | (noise & 63)
+                                 : c.kind == Opaque ? 0xFF000000u | noise
+                                 : 0xFF000000u | ramp << 16 | uint(y * 255 / std::max(1, c.height - 1)) << 8 | (255 - ramp);
+                reinterpret_cast<QRgb*>(straight.scanLine(y))[x] = pixel;
+            }
+        const bool alpha = c.kind == Random || c.kind == Ramp;
+        std::unique_ptr<Image> image(GraphicsFactory::createImage(1, 1, 0));
+        *image->getPixmap() = QPixmap::fromImage(
+            straight.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32));
+        const QRect area = c.area.isNull() ? QRect(0, 0, c.width, c.height) : c.area;
+        const QImage stored = image->getPixmap()->toImage();
+        for (int scan : {area.width(), -area.width()}) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.width << "x" << c.height << ", area "
+                                            << area.x() << "," << area.y() << " " << area.width() << "x"
+                                            << area.height() << ", scan " << scan);
+            QImage mono = stored.copy(area).mirrored(false, scan < 0).convertToFormat(QImage::Format_Mono);
+            ASSERT_FALSE(mono.hasAlphaChannel());
+            const int used = (area.width() + 7) / 8;
+            for (int y = 0; y < mono.height(); ++y)
+                std::memset(mono.scanLine(y) + used, 0, size_t(mono.bytesPerLine() - used));
+            const qint64 rowBytes = area.width() / 8 + (area.width() / 8 != mono.bytesPerLine() ? 1 : 0);
+            const qint64 size = rowBytes * area.height();
+            const qint64 alphaLine = (area.width() + 3) & ~3;
+            const int offset = 3;
+            std::vector<char> bits(size_t(offset + size + 4), 0x5A), mask(bits.size(), 0x5A);
+            image->getRgb(bits.data(), mask.data(), offset, scan, area.x(), area.y(), area.width(), area.height(), 0);
+            for (qint64 i = 0; i < qint64(bits.size()); ++i) {
+                const qint64 at = i - offset;
+                if (at < 0 || at >= size) {
+                    ASSERT_EQ(0x5A, bits[size_t(i)]) << "byte " << i << " outside the block";
+                    ASSERT_EQ(0x5A, mask[size_t(i)]) << "mask byte " << i << " outside the block";
+                    continue;
+                }
+                ASSERT_EQ(char(mono.constBits()[at]), bits[size_t(i)]) << "bits byte " << at;
+                ASSERT_EQ(at % alphaLine < area.width() ? char(255) : char(0), mask[size_t(i)]) << "mask byte " << at;
+            }
+        }
+    }
+}
