@@ -34,9 +34,13 @@ for i in \$(seq 150); do
   sleep 0.2
 done
 [ -n "\$wid" ] || { echo "no window"; exit 1; }
-sleep 1
-xdotool mousemove --window "\$wid" 372 12 click 1
-sleep 0.5
+# on a loaded machine the first click can come before the tab bar takes it: click again
+# until the gallery prints the press, six times at most
+for i in \$(seq 6); do
+  sleep 0.5
+  xdotool mousemove --window "\$wid" 372 12 click 1
+  for j in \$(seq 5); do grep -q "MouseButtonPress .*tab 5" "$work/x11.log" && break 2; sleep 0.1; done
+done
 xdotool key 3
 for i in \$(seq 50); do grep -q "KeyPress .*window" "$work/x11.log" && break; sleep 0.1; done
 kill -0 \$(cat "$work/pid") || { echo "the gallery ended before its time"; exit 1; }
