@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLocale>
 #include <QPoint>
+#include <QStringList>
 #include <QStyle>
 #include <Qt>
 
@@ -109,6 +110,11 @@ inline void setFontWeight(QFont& font, int qtWeight) { font.setWeight(QFont::Wei
 // Java's scale). False when the text is no such description.
 QString fontString(const QFont& font);
 bool fontFromString(QFont& font, const QString& description);
+
+// The list, empty before, made `count` null strings long, and its strings as one array: each
+// element may then be written by another thread (its own elements only), with no copy and no
+// reference count touched. Qt 5's QList keeps a QString in place in its array, as Qt 6's does.
+QString* resizedStrings(QStringList& list, int count);
 
 }}} // namespace Java::Arvel::qtcompat
 
