@@ -13,6 +13,7 @@
 #include "bindings/listwidget.h"
 #include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
+#include "runtime/cachelines.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
 #include "widgets/rowbatch.h"
@@ -38,19 +39,6 @@ void insertRow(QListWidget* view, int position, const QString& text, const QIcon
     item->setData(Qt::DisplayRole, text);
     if (icon) item->setData(Qt::DecorationRole, QVariant(*icon));
     view->insertItem(position, item.release());
-}
-
-// Asks for a cache line that this thread is about to write, last written by another thread:
-// in the exclusive state where the processor can (PREFETCHW), so that the write does not wait
-// for a second transfer.
-const bool exclusivePrefetch = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("prfchw") != 0;
-}();
-inline void prefetchForWrite(const void* line)
-{
-    if (exclusivePrefetch) asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(line)));
-    else __builtin_prefetch(line, 1);
 }
 
 // The rows of a bulk add: made from their texts on any thread (a large array's texts are
@@ -86,8 +74,8 @@ struct NewRows {
         for (jsize row = first; row < end; ++row) {
             if (row + Ahead < end) {
                 const char* ahead = reinterpret_cast<const char*>(items[size_t(row + Ahead)]);
-                prefetchForWrite(ahead);
-                prefetchForWrite(ahead + 64);
+                cachelines::prefetchForWrite(ahead);
+                cachelines::prefetchForWrite(ahead + 64);
             }
             ListItem* item = items[size_t(row)];
             if (icons[row]) item->setData(Qt::DecorationRole, QVariant(*icons[row]));

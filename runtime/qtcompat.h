@@ -115,6 +115,15 @@ bool fontFromString(QFont& font, const QString& description);
 // element may then be written by another thread (its own elements only), with no copy and no
 // reference count touched. Qt 5's QList keeps a QString in place in its array, as Qt 6's does.
 QString* resizedStrings(QStringList& list, int count);
+// Where a string keeps its reference count: the line that a copy of it writes to.
+inline const void* sharedHeader(QString& text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return text.data_ptr().d_ptr();
+#else
+    return text.data_ptr();
+#endif
+}
 
 }}} // namespace Java::Arvel::qtcompat
 
