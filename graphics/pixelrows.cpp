@@ -12,6 +12,7 @@
 #include <immintrin.h>
 #include <memory>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -487,7 +488,9 @@ struct Board
                 }
             }
             if (spin % 64 == 0 && std::chrono::steady_clock::now() >= until) break;
-            _mm_pause();
+            // a thread that wants this processor (on a loaded machine, the caller itself) gets it
+            if (spin % 16 == 15) std::this_thread::yield();
+            else _mm_pause();
         }
         watching.fetch_sub(1);
         // a crew posted as this helper left may have counted it as watching
@@ -526,7 +529,13 @@ void gather(const std::shared_ptr<Crew>& crew, int helpers)
 // Helpers for a call of `pixels` pixels in `pieces` pieces: none for a small one.
 int helpersFor(qint64 pixels, int pieces)
 {
-    static const int cores = QThread::idealThreadCount();
+    // the processors this process may run on: Qt 5 counts those of the machine, whatever
+    // taskset or a container's cpuset allows
+    static const int cores = [] {
+        cpu_set_t allowed;
+        const int count = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+        return count > 0 ? std::min(count, QThread::idealThreadCount()) : QThread::idealThreadCount();
+    }();
     return std::min<qint64>({pixels / SegmentPixels - 1, qint64(pieces) - 1, qint64(MaxHelpers), qint64(cores) - 1});
 }
 
