@@ -5,7 +5,9 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -52,6 +54,13 @@ public:
     void reserveOne()
     {
         if (2 * (count + 1) > cells.size()) resize(2 * cells.size());
+    }
+    // Room for that many more, in one resize.
+    void reserve(size_t more)
+    {
+        size_t capacity = cells.size();
+        while (2 * (count + more) > capacity) capacity *= 2;
+        if (capacity != cells.size()) resize(capacity);
     }
     void fill(size_t i, const void* pointer, jint id)
     {
@@ -235,6 +244,44 @@ jint HandleTable::add(void* pointer, Kind kind, bool owned)
         return known;
     }
     return allocate(pointer, kind, owned, cell);
+}
+
+jint HandleTable::addNewLocked(void* pointer, Kind kind, bool owned)
+{
+    d->byAddress.reserveOne();
+    const size_t cell = d->byAddress.search(pointer);
+    if (const jint stale = d->byAddress.at(cell).id) {
+        release(uint32_t(stale) & SlotMask, cell);
+        return allocate(pointer, kind, owned);   // the erase may have moved the cells
+    }
+    return allocate(pointer, kind, owned, cell);
+}
+
+jint HandleTable::addNew(void* pointer, Kind kind, bool owned)
+{
+    if (!pointer) return 0;
+    Guard guard(d->lock);
+    return addNewLocked(pointer, kind, owned);
+}
+
+void HandleTable::addNew(void* const* pointers, int count, Kind kind, bool owned, jint* ids)
+{
+    if (count <= 0) return;
+    Guard guard(d->lock);
+    // all or nothing: what could fail is checked before the first entry
+    if (uintptr_t(kind) & ~KindBits) throw std::bad_alloc();
+    if (uint64_t(d->live) + uint64_t(count) > Capacity) throw std::bad_alloc();
+    for (int i = 0; i < count; ++i)
+        if (!pointers[i]) throw std::invalid_argument("no object");
+    d->byAddress.reserve(size_t(count));
+    // Each search misses the cache once the map outgrows it: the cells of the objects a few
+    // places on are asked for while this one is filled.
+    constexpr int Ahead = 12;
+    for (int i = 0; i < std::min(count, Ahead); ++i) d->byAddress.prefetch(pointers[i]);
+    for (int i = 0; i < count; ++i) {
+        if (i + Ahead < count) d->byAddress.prefetch(pointers[i + Ahead]);
+        ids[i] = addNewLocked(pointers[i], kind, owned);
+    }
 }
 
 jint HandleTable::addObjectLocked(QObject* object, bool owned)

@@ -10,22 +10,32 @@
 #include <QTableWidgetItem>
 #include <QTreeWidgetItem>
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "runtime/handles.h"
 
 namespace Java { namespace Arvel {
 
+// Made for registration by HandleTable::addNew before anything can see the item (no parent,
+// no view): that registration drops a stale entry at the address itself.
+struct Unregistered {};
+
 template<class Item> class HandledItem : public Item
 {
 public:
-    template<class... Args> explicit HandledItem(Args&&... args) : Item(std::forward<Args>(args)...)
+    using QtItem = Item;
+
+    template<class... Args, class = std::enable_if_t<!(std::is_same_v<std::decay_t<Args>, Unregistered> || ...)>>
+    explicit HandledItem(Args&&... args) : Item(std::forward<Args>(args)...)
     {
         // An entry at this address is left from an object that died unregistered (an item
         // reported while Qt destroyed it): it must not come to name this item.
         handles::table().removeAddress(static_cast<Item*>(this));
     }
+    template<class... Args> explicit HandledItem(Unregistered, Args&&... args) : Item(std::forward<Args>(args)...) {}
     HandledItem(const HandledItem& other) : Item(other)
     {
         handles::table().removeAddress(static_cast<Item*>(this));
@@ -62,6 +72,10 @@ public:
         return block;
     }
     static void operator delete(void* block) { ::operator delete(block); }
+
+    // Blocks for items made many at a time, whose registration fetches their lines itself.
+    static void* operator new(std::size_t size, Unregistered) { return ::operator new(size); }
+    static void operator delete(void* block, Unregistered) { ::operator delete(block); }
 };
 
 using ListItem = HandledItem<QListWidgetItem>;
@@ -75,6 +89,16 @@ public:
     using HandledItem<QTableWidgetItem>::HandledItem;
     QTableWidgetItem* clone() const override { return new TableItem(*this); }
 };
+
+// A new item with no parent and the handle Java owns it by, registered as Qt's class.
+template<class Made> jint adoptNewItem()
+{
+    using Base = typename Made::QtItem;
+    std::unique_ptr<Made> item(new Made(Unregistered{}));
+    const jint id = handles::table().addNew(static_cast<Base*>(item.get()), HandleTable::kindOf<Base>(), true);
+    item.release();
+    return id;
+}
 
 }} // namespace Java::Arvel
 
