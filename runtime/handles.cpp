@@ -48,6 +48,16 @@ public:
     }
     const Cell& at(size_t i) const { return cells[i]; }
     void prefetch(const void* pointer) const { __builtin_prefetch(&cells[home(pointer)]); }
+    // The same without the table's lock: the cells and their count are read as published by
+    // the last resize, and a pair torn by one in between only fetches a line for nothing (a
+    // prefetch never faults, whatever the address).
+    void prefetchUnlocked(const void* pointer) const
+    {
+        const uintptr_t first = publishedCells.load(std::memory_order_relaxed);
+        const int bits = publishedShift.load(std::memory_order_relaxed);
+        const uint64_t cell = (uint64_t(uintptr_t(pointer)) * 0x9E3779B97F4A7C15ull) >> bits;
+        __builtin_prefetch(reinterpret_cast<const void*>(first + cell * sizeof(Cell)));
+    }
     jint value(const void* pointer) const { return cells[search(pointer)].id; }
 
     // Room for one more, before a search whose empty cell is then filled.
@@ -99,6 +109,8 @@ private:
         old.swap(cells);
         mask = capacity - 1;
         shift = 64 - __builtin_ctzll(capacity);
+        publishedCells.store(uintptr_t(cells.data()), std::memory_order_relaxed);
+        publishedShift.store(shift, std::memory_order_relaxed);
         for (const Cell& c : old) {
             if (!c.pointer) continue;
             size_t i = home(c.pointer);
@@ -110,6 +122,8 @@ private:
     size_t mask = 0;
     int shift = 64;
     size_t count = 0;
+    std::atomic<uintptr_t> publishedCells{0};
+    std::atomic<int> publishedShift{63};
 };
 
 // Freed slots in FIFO order: a ring that grows by doubling, no allocation per slot.
@@ -339,8 +353,7 @@ void HandleTable::removeAddress(const void* pointer)
 
 void HandleTable::prefetchAddress(const void* pointer) const
 {
-    Guard guard(d->lock);
-    d->byAddress.prefetch(pointer);
+    d->byAddress.prefetchUnlocked(pointer);
 }
 
 void HandleTable::retire(QObject* object)
