@@ -5,12 +5,14 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <immintrin.h>
 #include <memory>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -390,7 +392,8 @@ constexpr int MaxHelpers = 3;
 struct Crew : std::enable_shared_from_this<Crew>
 {
     int count = 0;
-    std::atomic<int> next{0}, helpersToWake{0};
+    // places: helpers that may still join; toWake: pool threads still to be woken for them
+    std::atomic<int> next{0}, places{0}, toWake{0};
     std::mutex lock;
     std::exception_ptr failure;
 
@@ -398,15 +401,9 @@ struct Crew : std::enable_shared_from_this<Crew>
     // runs pieces until none is left
     virtual void take() = 0;
 
-    void wakeHelper()
-    {
-        if (helpersToWake.fetch_sub(1) <= 0 || next.load() >= count) return;
-        // only a thread idle now: a busy pool leaves the pieces to the caller, not queued
-        QThreadPool::globalInstance()->tryStart([self = shared_from_this()] {
-            self->wakeHelper();
-            self->take();
-        });
-    }
+    bool join() { return places.fetch_sub(1) > 0 && next.load() < count; }
+
+    void wakeHelper();
 
     void fail()
     {
@@ -420,10 +417,125 @@ struct Crew : std::enable_shared_from_this<Crew>
     }
 };
 
+// While calls come close together (the read-backs of a series of images, a draw after a
+// read-back), a helper stays a moment after its crew's last piece, watching for the next crew,
+// which then finds it running and starts at once: a sleeping pool thread takes 20 to 30 µs to
+// start here, and its wake costs the waker 8 to 10 µs, against 75 µs for a whole 1024x1024
+// read-back on one thread. It spins, then goes back to Qt's pool. A call that comes alone
+// leaves no helper spinning after it.
+constexpr std::chrono::nanoseconds Linger = std::chrono::microseconds(200);
+constexpr std::chrono::nanoseconds CloseTogether = std::chrono::milliseconds(1);
+
+// The crew that wants helpers now, where lingering helpers look for it.
+struct Board
+{
+    std::mutex lock;
+    std::shared_ptr<Crew> crew;
+    std::atomic<unsigned> posted{0};   // changes with each crew
+    std::atomic<int> watching{0};      // lingering helpers not in a crew
+    std::atomic<qint64> lastEnd{0};    // when the last crew's call returned (steady clock)
+    std::atomic<bool> closeTogether{false};
+
+    static qint64 now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+
+    // Shows the crew to the lingering helpers; returns how many are watching, which need no wake.
+    int post(const std::shared_ptr<Crew>& c)
+    {
+        closeTogether = now() - lastEnd.load() < std::chrono::steady_clock::duration(CloseTogether).count();
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            crew = c;
+        }
+        posted.fetch_add(1);
+        return watching.load();
+    }
+
+    void withdraw(const Crew* c)
+    {
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            if (crew.get() == c) crew.reset();
+        }
+        lastEnd = now();
+    }
+
+    // The posted crew, if it still has a place for this helper.
+    std::shared_ptr<Crew> joinable(unsigned& seen)
+    {
+        std::shared_ptr<Crew> c;
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            c = crew;
+            seen = posted.load();
+        }
+        return c && c->join() ? c : nullptr;
+    }
+
+    void linger()
+    {
+        if (!closeTogether.load()) return;
+        unsigned seen = posted.load();
+        watching.fetch_add(1);
+        auto until = std::chrono::steady_clock::now() + Linger;
+        for (unsigned spin = 0;; ++spin) {
+            if (posted.load() != seen) {
+                if (const auto c = joinable(seen)) {
+                    watching.fetch_sub(1);
+                    c->take();
+                    watching.fetch_add(1);
+                    until = std::chrono::steady_clock::now() + Linger;
+                    continue;
+                }
+            }
+            if (spin % 64 == 0 && std::chrono::steady_clock::now() >= until) break;
+            // a thread that wants this processor (on a loaded machine, the caller itself) gets it
+            if (spin % 16 == 15) std::this_thread::yield();
+            else _mm_pause();
+        }
+        watching.fetch_sub(1);
+        // a crew posted as this helper left may have counted it as watching
+        if (posted.load() != seen) {
+            if (const auto c = joinable(seen)) c->take();
+        }
+    }
+};
+
+// never destroyed: a pool thread may still be lingering while the process exits
+Board& board()
+{
+    static Board* const b = new Board;
+    return *b;
+}
+
+void Crew::wakeHelper()
+{
+    if (toWake.fetch_sub(1) <= 0 || next.load() >= count) return;
+    // only a thread idle now: a busy pool leaves the pieces to the caller, not queued
+    QThreadPool::globalInstance()->tryStart([self = shared_from_this()] {
+        self->wakeHelper();
+        if (self->join()) self->take();
+        board().linger();
+    });
+}
+
+// Starts the helpers of a crew: those lingering join it, pool threads are woken for the rest.
+void gather(const std::shared_ptr<Crew>& crew, int helpers)
+{
+    crew->places = helpers;
+    crew->toWake = std::max(0, helpers - board().post(crew));
+    crew->wakeHelper();
+}
+
 // Helpers for a call of `pixels` pixels in `pieces` pieces: none for a small one.
 int helpersFor(qint64 pixels, int pieces)
 {
-    static const int cores = QThread::idealThreadCount();
+    // the processors this process may run on: Qt 5 counts those of the machine, whatever
+    // taskset or a container's cpuset allows
+    static const int cores = [] {
+        cpu_set_t allowed;
+        const int count = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+        return count > 0 ? std::min(count, QThread::idealThreadCount()) : QThread::idealThreadCount();
+    }();
     return std::min<qint64>({pixels / SegmentPixels - 1, qint64(pieces) - 1, qint64(MaxHelpers), qint64(cores) - 1});
 }
 
@@ -510,10 +622,10 @@ void bySegments(int count, qint64 pixelsPerRow, const std::function<void(int, in
     shared->rowsEach = (count + segments - 1) / segments;
     shared->count = (count + shared->rowsEach - 1) / shared->rowsEach;
     shared->work = &work;
-    shared->helpersToWake = helpers;
-    shared->wakeHelper();
+    gather(shared, helpers);
     shared->take();
     shared->wait();
+    board().withdraw(shared.get());
     shared->rethrow();
 }
 
@@ -534,7 +646,6 @@ void pipelined(int count, qint64 pixelsPerStrip, const std::function<void(int)>&
     shared->prepare = &prepare;
     shared->ready.reset(new std::atomic<bool>[size_t(count)]);
     for (int s = 0; s < count; ++s) shared->ready[size_t(s)].store(false, std::memory_order_relaxed);
-    shared->helpersToWake = helpers;
     // Leaving early (a strip failed, or use threw), no strip is claimed any more, and the call
     // returns only when the claimed ones are done: they write into the caller's memory.
     struct Finish
@@ -544,9 +655,10 @@ void pipelined(int count, qint64 pixelsPerStrip, const std::function<void(int)>&
         {
             const int claimed = std::min(strips.next.exchange(strips.count), strips.count);
             for (int s = 0; s < claimed; ++s) strips.await(s);
+            board().withdraw(&strips);
         }
     } finish{*shared};
-    shared->wakeHelper();
+    gather(shared, helpers);
     for (int s = 0; s < count; ++s) {
         shared->await(s);
         shared->rethrow();

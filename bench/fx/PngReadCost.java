@@ -62,7 +62,11 @@ public final class PngReadCost {
         Bench.Result againstJdk = Bench.compare(what + " vs ImageIO", arvel, imageIO);
         Bench.row("20", "the same, against the JDK", Bench.time(againstJdk.subject),
                   "`ImageIO.read` + `BufferedImage.getRGB`, " + Bench.time(againstJdk.baselines[0]), againstJdk, 0, "");
-        Platform.exit();
+        // Not Platform.exit(): it waits for OpenJFX's thread, which never runs again. Both toolkits
+        // run on GLib's default main context, and Qt's event dispatcher holds that context on the
+        // main thread from the moment the application is made, so GTK's loop on OpenJFX's thread
+        // waits for it forever.
+        // Nothing here needs that thread: decoding and reading pixels run on the caller's.
         System.exit(0); // the toolkits' own threads would keep the JVM alive
     }
 }

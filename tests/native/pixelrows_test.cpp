@@ -325,6 +325,44 @@ TEST(PixelRows, SegmentsCoverEveryRowOnce)
     rows::bySegments(0, 1024, [](int, int) { FAIL() << "no rows, no call"; });
 }
 
+// Calls in quick succession, where the helpers of one are still waiting for the next: each
+// call's rows and strips are done once, by that call, and nothing of a call is run after it
+// returned (its state stays allocated here, so a late run is seen, not a crash).
+TEST(PixelRows, CallsCloseTogetherEachDoTheirOwnWork)
+{
+    constexpr int calls = 300, rowsEach = 1024;
+    struct Call
+    {
+        std::vector<std::atomic<int>> seen = std::vector<std::atomic<int>>(size_t(rowsEach));
+        std::atomic<bool> returned{false};
+        std::atomic<int> late{0};
+    };
+    std::vector<std::unique_ptr<Call>> done;
+    for (int k = 0; k < calls; ++k) {
+        done.push_back(std::make_unique<Call>());
+        Call& call = *done.back();
+        if (k % 3 == 2) {
+            // strips, as a draw makes them, between the read-backs
+            rows::pipelined(rowsEach / 16, 1 << 16, [&](int s) {
+                if (call.returned) call.late++;
+                for (int i = s * 16; i < s * 16 + 16; ++i) call.seen[size_t(i)]++;
+            }, [](int) {});
+        } else {
+            rows::bySegments(rowsEach, 1024, [&](int first, int end) {
+                if (call.returned) call.late++;
+                for (int i = first; i < end; ++i) call.seen[size_t(i)]++;
+            });
+        }
+        call.returned = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));   // any helper still about has left
+    for (int k = 0; k < calls; ++k) {
+        EXPECT_EQ(0, done[size_t(k)]->late.load()) << "call " << k << " ran after it returned";
+        for (int i = 0; i < rowsEach; ++i)
+            ASSERT_EQ(1, done[size_t(k)]->seen[size_t(i)].load()) << "call " << k << ", row " << i;
+    }
+}
+
 // Strips are each made once, on any thread, and used on the caller's thread in order, each
 // after it was made; a use that throws returns only when no strip is being made any more.
 TEST(PixelRows, PipelinedStripsUsedInOrderOnceMade)
