@@ -47,24 +47,25 @@ constexpr int InsertedAtOnce = 32;
 // children (the tree's root for top-level items) a run at a time, each run's rows looked up.
 void insertNewItems(TreeWidget* view, QTreeWidgetItem* parent, int n, jint* ids)
 {
-    std::vector<QTreeWidgetItem*> made;
+    std::vector<void*> made;   // each a QTreeWidgetItem*, as the table registers items
     made.reserve(size_t(n));
     try {
-        for (int i = 0; i < n; ++i) made.push_back(new (Unregistered{}) TreeItem(Unregistered{}));
-        handles::table().addNew(reinterpret_cast<void* const*>(made.data()), n,
-                                HandleTable::kindOf<QTreeWidgetItem>(), false, ids);
+        for (int i = 0; i < n; ++i)
+            made.push_back(static_cast<QTreeWidgetItem*>(new (Unregistered{}) TreeItem(Unregistered{})));
+        handles::table().addNew(made.data(), n, HandleTable::kindOf<QTreeWidgetItem>(), false, ids);
         RowBatch batch(view->model());
         QList<QTreeWidgetItem*> run;
         run.reserve(InsertedAtOnce);
         for (int first = 0; first < n; first += InsertedAtOnce) {
             run.clear();
-            for (int i = first; i < std::min(n, first + InsertedAtOnce); ++i) run.append(made[size_t(i)]);
+            for (int i = first; i < std::min(n, first + InsertedAtOnce); ++i)
+                run.append(static_cast<QTreeWidgetItem*>(made[size_t(i)]));
             parent->insertChildren(parent->childCount(), run);
             for (const QTreeWidgetItem* item : std::as_const(run)) view->indexOfItem(item);
         }
         view->learnRow(QString(), false);   // empty rows, all alike: one tells the tree what they all are
     } catch (...) {
-        for (QTreeWidgetItem* item : made) delete item;   // out of the tree and the table
+        for (void* item : made) delete static_cast<QTreeWidgetItem*>(item);   // out of the tree and the table
         throw;
     }
 }
