@@ -52,6 +52,12 @@ public final class BenchProbe {
      * made, given its text ("Item " and the row, made beforehand) and set, as the peer run does.
      */
     public static native long qtTableFillNanos(int rows, int columns);
+    /**
+     * Nanoseconds of Qt's own model filled with the strings in C++ behind a shown list view: form
+     * 0 a QStringListModel's one insertRows and each row's setData, form 1 a QStandardItemModel's
+     * appendRows of items made with their texts.
+     */
+    public static native long qtListModelInsertNanos(String[] texts, int form);
     /** Nanoseconds of the library's conversion of the Java strings alone, as the bulk natives make it. */
     public static native long convertNanos(String[] texts);
 }

@@ -287,6 +287,26 @@ final class PeerLibrary implements Peers.Toolkit {
             OS.QObject_delete(table);
             qt = BenchProbe.qtTableFillNanos(Peers.TABLE, 4);
             if (warm == 1) bulkResult("cells-table", ours, qt, 0);
+
+            // the list model's appends into its shown view, announced as one insertion as the
+            // toolkit's list does, against a shown Qt list model filled the same way in C++
+            int view = OS.QListView_new();
+            int model = OS.ListModel_new(0, view, 0);
+            OS.QAbstractItemView_setModel(view, model);
+            show(view);
+            settle();
+            start = System.nanoTime();
+            OS.ListModel_beginInsertRows(model, 0, 0, texts.length - 1);
+            for (String t : texts) OS.ListModel_append(model, t);
+            OS.ListModel_endInsertRows(model);
+            ours = System.nanoTime() - start;
+            OS.QObject_delete(view);
+            qt = BenchProbe.qtListModelInsertNanos(texts, 0);
+            if (warm == 1) {
+                bulkResult("bulk-listmodel", ours, qt, 0);
+                Peers.result("bulk-listmodel-items", (double) ours / BenchProbe.qtListModelInsertNanos(texts, 1),
+                        "against QStandardItemModel's appendRows of items made with their texts");
+            }
         }
     }
 

@@ -281,7 +281,7 @@ JNIEXPORT jint OS_NATIVE(QTableWidget_nuv_selectionCount)(JNIEnv* env, jclass, j
 
 JNIEXPORT jint OS_NATIVE(QTableWidgetItem_new)(JNIEnv* env, jclass)
 {
-    return toolkit(env, [&] { return handles::adopt<QTableWidgetItem>(new TableItem); });
+    return toolkit(env, [&] { return adoptNewItem<TableItem>(); });
 }
 
 JNIEXPORT void OS_NATIVE(QTableWidgetItem_delete)(JNIEnv* env, jclass, jint itemHandle)

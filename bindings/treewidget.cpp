@@ -4,8 +4,9 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
@@ -35,33 +36,69 @@ QTreeWidgetItem* nodeOf(const QTreeWidget* t, jint handle)
     return item;
 }
 
+// The number of items inserted into a tree at a time. Qt remembers an item's row only when it
+// is added alone, or when it is looked up and found; otherwise the first change of each
+// searches all its siblings from the end. Items inserted a few dozen at a time at the end are
+// each found among the last few dozen, and a run of that size costs Qt little more than one
+// insertion of them all.
+constexpr int InsertedAtOnce = 32;
+
+// Items made without parent, registered in one go, then inserted at the end of the parent's
+// children (the tree's root for top-level items) a run at a time, each run's rows looked up.
+void insertNewItems(TreeWidget* view, QTreeWidgetItem* parent, int n, jint* ids)
+{
+    std::vector<void*> made;   // each a QTreeWidgetItem*, as the table registers items
+    made.reserve(size_t(n));
+    try {
+        for (int i = 0; i < n; ++i)
+            made.push_back(static_cast<QTreeWidgetItem*>(new (Unregistered{}) TreeItem(Unregistered{})));
+        handles::table().addNew(made.data(), n, HandleTable::kindOf<QTreeWidgetItem>(), false, ids);
+        RowBatch batch(view->model());
+        QList<QTreeWidgetItem*> run;
+        run.reserve(InsertedAtOnce);
+        for (int first = 0; first < n; first += InsertedAtOnce) {
+            run.clear();
+            for (int i = first; i < std::min(n, first + InsertedAtOnce); ++i)
+                run.append(static_cast<QTreeWidgetItem*>(made[size_t(i)]));
+            parent->insertChildren(parent->childCount(), run);
+            for (const QTreeWidgetItem* item : std::as_const(run)) view->indexOfItem(item);
+        }
+        view->learnRow(QString(), false);   // empty rows, all alike: one tells the tree what they all are
+    } catch (...) {
+        for (void* item : made) delete static_cast<QTreeWidgetItem*>(item);   // out of the tree and the table
+        throw;
+    }
+}
+
 // Makes count new items under the parent (the tree's root for top-level items) and returns
 // their handles in creation order; nothing for a count of 0 or less. Each item needs a handle,
 // so a count past the table's room could never be built: it is refused before anything is
-// sized by it. Each is made with its parent, as one change of a shown tree: Qt then knows
-// each item's row, where a list added in one call leaves every item's first change to find
-// its row by a search of all its siblings (quadratic over the filling that follows).
+// sized by it. Into a shown tree the items come as one change.
 template<class Parent> jintArray addNewItems(JNIEnv* env, jint count, QTreeWidget* view, Parent* parent)
 {
     const int n = std::max(count, 0);
     if (n > handles::table().room()) throw std::bad_alloc();
+    std::vector<jint> ids(size_t(n), 0);
+    auto* rows = dynamic_cast<TreeWidget*>(view);
+    if (rows && !view->isSortingEnabled() && n > 1) {
+        // top-level items are the children of the tree's root
+        QTreeWidgetItem* under;
+        if constexpr (std::is_same_v<Parent, QTreeWidget>) under = view->invisibleRootItem();
+        else under = parent;
+        insertNewItems(rows, under, n, ids.data());
+        return JniUtils::NewJavaIntArray(env, ids.data(), n);
+    }
+    // Each made with its parent: Qt then knows its row. Sorted trees place them themselves.
     QList<QTreeWidgetItem*> made;
     made.reserve(n);
-    std::vector<jint> ids(size_t(n), 0);
-    {
-        std::optional<RowBatch> batch;
-        if (view && !view->isSortingEnabled() && n > 1) batch.emplace(view->model());
-        try {
-            for (int i = 0; i < n; ++i) {
-                made.append(new TreeItem(parent));
-                ids[size_t(i)] = handles::of(made.last());
-            }
-        } catch (...) {
-            for (QTreeWidgetItem* item : made) delete item;   // out of the tree and the table
-            throw;
+    try {
+        for (int i = 0; i < n; ++i) {
+            made.append(new TreeItem(parent));
+            ids[size_t(i)] = handles::of(made.last());
         }
-        // empty rows, all alike: one tells the tree what they all are
-        if (auto* rows = dynamic_cast<TreeWidget*>(view); rows && batch && n > 0) rows->learnRow(QString(), false);
+    } catch (...) {
+        for (QTreeWidgetItem* item : made) delete item;   // out of the tree and the table
+        throw;
     }
     return JniUtils::NewJavaIntArray(env, ids.data(), n);
 }
@@ -204,7 +241,7 @@ JNIEXPORT jint OS_NATIVE(QTreeWidget_nuv_parentChildCount)(JNIEnv* env, jclass, 
 
 JNIEXPORT jint OS_NATIVE(QTreeWidgetItem_new)(JNIEnv* env, jclass)
 {
-    return toolkit(env, [&] { return handles::adopt<QTreeWidgetItem>(new TreeItem); });
+    return toolkit(env, [&] { return adoptNewItem<TreeItem>(); });
 }
 
 JNIEXPORT void OS_NATIVE(QTreeWidgetItem_setText)(JNIEnv* env, jclass, jint itemHandle, jstring text)

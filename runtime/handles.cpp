@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -47,12 +48,29 @@ public:
     }
     const Cell& at(size_t i) const { return cells[i]; }
     void prefetch(const void* pointer) const { __builtin_prefetch(&cells[home(pointer)]); }
+    // The same without the table's lock: the cells and their count are read as published by
+    // the last resize, and a pair torn by one in between only fetches a line for nothing (a
+    // prefetch never faults, whatever the address).
+    void prefetchUnlocked(const void* pointer) const
+    {
+        const uintptr_t first = publishedCells.load(std::memory_order_relaxed);
+        const int bits = publishedShift.load(std::memory_order_relaxed);
+        const uint64_t cell = (uint64_t(uintptr_t(pointer)) * 0x9E3779B97F4A7C15ull) >> bits;
+        __builtin_prefetch(reinterpret_cast<const void*>(first + cell * sizeof(Cell)));
+    }
     jint value(const void* pointer) const { return cells[search(pointer)].id; }
 
     // Room for one more, before a search whose empty cell is then filled.
     void reserveOne()
     {
         if (2 * (count + 1) > cells.size()) resize(2 * cells.size());
+    }
+    // Room for that many more, in one resize.
+    void reserve(size_t more)
+    {
+        size_t capacity = cells.size();
+        while (2 * (count + more) > capacity) capacity *= 2;
+        if (capacity != cells.size()) resize(capacity);
     }
     void fill(size_t i, const void* pointer, jint id)
     {
@@ -91,6 +109,8 @@ private:
         old.swap(cells);
         mask = capacity - 1;
         shift = 64 - __builtin_ctzll(capacity);
+        publishedCells.store(uintptr_t(cells.data()), std::memory_order_relaxed);
+        publishedShift.store(shift, std::memory_order_relaxed);
         for (const Cell& c : old) {
             if (!c.pointer) continue;
             size_t i = home(c.pointer);
@@ -102,6 +122,8 @@ private:
     size_t mask = 0;
     int shift = 64;
     size_t count = 0;
+    std::atomic<uintptr_t> publishedCells{0};
+    std::atomic<int> publishedShift{63};
 };
 
 // Freed slots in FIFO order: a ring that grows by doubling, no allocation per slot.
@@ -238,6 +260,44 @@ jint HandleTable::add(void* pointer, Kind kind, bool owned)
     return allocate(pointer, kind, owned, cell);
 }
 
+jint HandleTable::addNewLocked(void* pointer, Kind kind, bool owned)
+{
+    d->byAddress.reserveOne();
+    const size_t cell = d->byAddress.search(pointer);
+    if (const jint stale = d->byAddress.at(cell).id) {
+        release(uint32_t(stale) & SlotMask, cell);
+        return allocate(pointer, kind, owned);   // the erase may have moved the cells
+    }
+    return allocate(pointer, kind, owned, cell);
+}
+
+jint HandleTable::addNew(void* pointer, Kind kind, bool owned)
+{
+    if (!pointer) return 0;
+    Guard guard(d->lock);
+    return addNewLocked(pointer, kind, owned);
+}
+
+void HandleTable::addNew(void* const* pointers, int count, Kind kind, bool owned, jint* ids)
+{
+    if (count <= 0) return;
+    Guard guard(d->lock);
+    // all or nothing: what could fail is checked before the first entry
+    if (uintptr_t(kind) & ~KindBits) throw std::bad_alloc();
+    if (uint64_t(d->live) + uint64_t(count) > Capacity) throw std::bad_alloc();
+    for (int i = 0; i < count; ++i)
+        if (!pointers[i]) throw std::invalid_argument("no object");
+    d->byAddress.reserve(size_t(count));
+    // Each search misses the cache once the map outgrows it: the cells of the objects a few
+    // places on are asked for while this one is filled.
+    constexpr int Ahead = 12;
+    for (int i = 0; i < std::min(count, Ahead); ++i) d->byAddress.prefetch(pointers[i]);
+    for (int i = 0; i < count; ++i) {
+        if (i + Ahead < count) d->byAddress.prefetch(pointers[i + Ahead]);
+        ids[i] = addNewLocked(pointers[i], kind, owned);
+    }
+}
+
 jint HandleTable::addObjectLocked(QObject* object, bool owned)
 {
     if (retiredCount.load(std::memory_order_relaxed) && isRetiredLocked(object)) return 0;
@@ -307,8 +367,7 @@ void HandleTable::removeAddresses(const void* const* pointers, size_t count)
 
 void HandleTable::prefetchAddress(const void* pointer) const
 {
-    Guard guard(d->lock);
-    d->byAddress.prefetch(pointer);
+    d->byAddress.prefetchUnlocked(pointer);
 }
 
 void HandleTable::retire(QObject* object)

@@ -91,6 +91,12 @@ public:
     }
 
     jint add(void* pointer, Kind kind, bool owned);
+    // Objects just made at addresses fresh from the allocator: one search each, where add and
+    // a check for a stale entry take two. An entry found at such an address names an object
+    // that died unregistered, and is dropped. The many form registers them under one lock, in
+    // order, each id written to ids.
+    jint addNew(void* pointer, Kind kind, bool owned);
+    void addNew(void* const* pointers, int count, Kind kind, bool owned, jint* ids);
     jint addObject(QObject* object, bool owned);
     jint addPaintDevice(QWidget* widget);
     void remove(jint handle);
@@ -125,6 +131,7 @@ private:
     jint allocate(void* pointer, Kind kind, bool owned);
     jint allocate(void* pointer, Kind kind, bool owned, size_t cell);
     jint addObjectLocked(QObject* object, bool owned);
+    jint addNewLocked(void* pointer, Kind kind, bool owned);
     void release(uint32_t slot);
     void release(uint32_t slot, size_t cell);
     void removeLocked(jint handle);

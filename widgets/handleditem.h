@@ -11,22 +11,32 @@
 #include <QTreeWidgetItem>
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "runtime/handles.h"
 
 namespace Java { namespace Arvel {
 
+// Made for registration by HandleTable::addNew before anything can see the item (no parent,
+// no view): that registration drops a stale entry at the address itself.
+struct Unregistered {};
+
 template<class Item> class HandledItem : public Item
 {
 public:
-    template<class... Args> explicit HandledItem(Args&&... args) : Item(std::forward<Args>(args)...)
+    using QtItem = Item;
+
+    template<class... Args, class = std::enable_if_t<!(std::is_same_v<std::decay_t<Args>, Unregistered> || ...)>>
+    explicit HandledItem(Args&&... args) : Item(std::forward<Args>(args)...)
     {
         // An entry at this address is left from an object that died unregistered (an item
         // reported while Qt destroyed it): it must not come to name this item.
         handles::table().removeAddress(static_cast<Item*>(this));
     }
+    template<class... Args> explicit HandledItem(Unregistered, Args&&... args) : Item(std::forward<Args>(args)...) {}
     HandledItem(const HandledItem& other) : Item(other)
     {
         handles::table().removeAddress(static_cast<Item*>(this));
@@ -64,20 +74,15 @@ public:
     }
     static void operator delete(void* block) { ::operator delete(block); }
 
+    // Blocks for items made many at a time, whose registration fetches their lines itself.
+    static void* operator new(std::size_t size, Unregistered) { return ::operator new(size); }
+    static void operator delete(void* block, Unregistered) { ::operator delete(block); }
+
     // An item made on another thread, for a view that the UI thread fills with it. An item
     // with no view is a plain value to Qt (its private part and its data), but the handle
     // table and the look-ahead block above are the UI thread's: the block comes straight from
     // the heap, and the UI thread clears its address with admit() before the item goes in.
-    static HandledItem* makeOffUiThread()
-    {
-        void* block = ::operator new(sizeof(HandledItem));
-        try {
-            return ::new (block) HandledItem(Unchecked{});
-        } catch (...) {
-            ::operator delete(block);
-            throw;
-        }
-    }
+    static HandledItem* makeOffUiThread() { return new (Unregistered{}) HandledItem(Unregistered{}); }
     // Many at once: one lock of the table for a run of them, not one each.
     static void admit(HandledItem* const* items, size_t count)
     {
@@ -89,10 +94,6 @@ public:
             handles::table().removeAddresses(addresses, n);
         }
     }
-
-private:
-    struct Unchecked {};
-    explicit HandledItem(Unchecked) {}
 };
 
 using ListItem = HandledItem<QListWidgetItem>;
@@ -106,6 +107,16 @@ public:
     using HandledItem<QTableWidgetItem>::HandledItem;
     QTableWidgetItem* clone() const override { return new TableItem(*this); }
 };
+
+// A new item with no parent and the handle Java owns it by, registered as Qt's class.
+template<class Made> jint adoptNewItem()
+{
+    using Base = typename Made::QtItem;
+    std::unique_ptr<Made> item(new Made(Unregistered{}));
+    const jint id = handles::table().addNew(static_cast<Base*>(item.get()), HandleTable::kindOf<Base>(), true);
+    item.release();
+    return id;
+}
 
 }} // namespace Java::Arvel
 

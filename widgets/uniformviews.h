@@ -80,6 +80,10 @@ public:
 
     const RowShapes& rowShapes() const override { return shapes; }
 
+    // Qt's index of one of the view's items. A tree remembers the row it finds for the item,
+    // which is where each change of the item is announced from.
+    template<class Item> QModelIndex indexOfItem(const Item* item) const { return this->indexFromItem(item); }
+
     // A row added while the model's signals are held back: its text and whether it has an
     // icon, font or size of its own.
     void learnRow(const QString& text, bool ownSize) { learnRow(RowShapes::plainLength(text), ownSize); }

@@ -223,7 +223,10 @@ JNIEXPORT jlong BENCH_PROBE(mouseMoves)(JNIEnv* env, jclass, jintArray widgets, 
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QListView>
 #include <QListWidget>
+#include <QStandardItemModel>
+#include <QStringListModel>
 #include <QTableWidget>
 #include <QPixmap>
 #include <QScreen>
@@ -317,6 +320,34 @@ JNIEXPORT jlong BENCH_PROBE(qtTableFillNanos)(JNIEnv* env, jclass, jint rows, ji
                 item->setText(texts.at(r));
                 table.setItem(r, c, item);
             }
+        return jlong(timer.nsecsElapsed());
+    });
+}
+
+// A list model, the strings converted beforehand: the QStringListModel as the toolkit's list
+// fills its own model (one insertion announced, then each row's text), and the
+// QStandardItemModel's appendRows of items made with their texts.
+JNIEXPORT jlong BENCH_PROBE(qtListModelInsertNanos)(JNIEnv* env, jclass, jobjectArray texts, jint form)
+{
+    return toolkit(env, [&] {
+        const QStringList strings = JniUtils::JavaStringArrayToQStringList(env, texts);
+        QListView view;
+        QStringListModel list;
+        QStandardItemModel items;
+        view.setModel(form == 0 ? static_cast<QAbstractItemModel*>(&list) : &items);
+        view.resize(320, 400);
+        view.show();
+        QElapsedTimer timer;
+        timer.start();
+        if (form == 0) {
+            list.insertRows(0, strings.size());
+            for (int i = 0; i < strings.size(); ++i) list.setData(list.index(i), strings.at(i));
+        } else {
+            QList<QStandardItem*> rows;
+            rows.reserve(strings.size());
+            for (const QString& s : strings) rows.append(new QStandardItem(s));
+            items.invisibleRootItem()->appendRows(rows);
+        }
         return jlong(timer.nsecsElapsed());
     });
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "runtime/handles.h"
@@ -274,4 +275,60 @@ TEST(Handles, AddressesClearedInRunsLeaveTheirNeighboursFound)
     for (const auto& [address, id] : kept) ASSERT_EQ(id, handles::table().lookup(reinterpret_cast<void*>(address)));
     for (const auto& [address, id] : kept) handles::table().remove(id);
     EXPECT_EQ(before, handles::table().liveCount());
+
+// Objects just made register with one search: a stale entry left at the address (of any kind)
+// is dropped and never names the new object; the many form registers in order, and refuses
+// the whole batch, registering none, when one pointer is null or the table has no room.
+TEST(Handles, NewObjectsReplaceStaleEntriesAndRegisterAllOrNothing)
+{
+    const int before = handles::table().liveCount();
+    std::vector<Value> values(3000);
+    // stale entries under a few of the addresses: a Value, an Other, an owned one
+    const jint staleValue = handles::of(&values[0]);
+    const jint staleOther = handles::of(reinterpret_cast<Other*>(&values[1500]));
+    const jint staleOwned = handles::adopt(&values[2999]);
+    std::vector<void*> pointers;
+    for (Value& v : values) pointers.push_back(&v);
+    std::vector<jint> ids(values.size(), 0);
+    handles::table().addNew(pointers.data(), int(pointers.size()), HandleTable::kindOf<Value>(), false, ids.data());
+    std::set<jint> distinct(ids.begin(), ids.end());
+    EXPECT_EQ(values.size(), distinct.size());
+    for (jint stale : {staleValue, staleOther, staleOwned}) {
+        EXPECT_EQ(0u, distinct.count(stale));
+        EXPECT_EQ(nullptr, HandleTable::entry(stale)) << "the stale entry is gone";
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        ASSERT_EQ(&values[i], handles::find<Value>(ids[i])) << i;
+        ASSERT_EQ(ids[i], handles::table().lookup(&values[i])) << i;
+        ASSERT_EQ(ids[i], handles::of(&values[i])) << i;
+        ASSERT_FALSE(HandleTable::entry(ids[i])->owned);
+    }
+    EXPECT_EQ(before + int(values.size()), handles::table().liveCount());
+
+    // one alone: owned as asked, and the stale entry of its address gone
+    Other single;
+    const jint staleSingle = handles::of(reinterpret_cast<Value*>(&single));
+    const jint fresh = handles::table().addNew(&single, HandleTable::kindOf<Other>(), true);
+    EXPECT_NE(staleSingle, fresh);
+    EXPECT_EQ(nullptr, HandleTable::entry(staleSingle));
+    EXPECT_EQ(&single, handles::take<Other>(fresh));
+    EXPECT_EQ(0, handles::table().addNew(nullptr, HandleTable::kindOf<Other>(), true));
+
+    for (void* p : pointers) handles::table().removeAddress(p);
+    EXPECT_EQ(before, handles::table().liveCount());
+
+    // refused whole: a null among them, and more than the table has room for
+    std::vector<Other> others(4);
+    std::vector<void*> withNull = {&others[0], &others[1], nullptr, &others[3]};
+    std::vector<jint> none(4, 0);
+    EXPECT_THROW(handles::table().addNew(withNull.data(), 4, HandleTable::kindOf<Other>(), false, none.data()),
+                 std::invalid_argument);
+    const int room = handles::table().room();
+    std::vector<void*> many(size_t(room) + 1, &others[0]);
+    std::vector<jint> manyIds(many.size(), 0);
+    EXPECT_THROW(handles::table().addNew(many.data(), int(many.size()), HandleTable::kindOf<Other>(), false, manyIds.data()),
+                 std::bad_alloc);
+    EXPECT_EQ(before, handles::table().liveCount()) << "nothing registered";
+    EXPECT_EQ(0, handles::table().lookup(&others[0]));
+    EXPECT_EQ(std::vector<jint>(4, 0), none);
 }

@@ -94,6 +94,134 @@ class TreeWidgetTest extends WithApplication {
         assertEquals(-1, OS.QTreeWidget_indexOfTopLevelItem(tree, under[1]), "a child is not top-level");
     }
 
+    /** Where items are made in bulk: the tree's top level, under a top-level item, under a child. */
+    enum Place { TOP, CHILDREN, GRANDCHILDREN }
+
+    /** The parent of that place in the tree (0 for the top level), made there. */
+    private static int parentAt(int tree, Place place) {
+        if (place == Place.TOP) return 0;
+        int top = OS.QTreeWidget_addTopLevelItems(tree, 1)[0];
+        OS.QTreeWidgetItem_setExpanded(top, true);
+        if (place == Place.CHILDREN) return top;
+        int child = OS.QTreeWidgetItem_addChildren(top, 1)[0];
+        OS.QTreeWidgetItem_setExpanded(child, true);
+        return child;
+    }
+
+    private static int[] made(int tree, int parent, int count) {
+        return parent == 0 ? OS.QTreeWidget_addTopLevelItems(tree, count) : OS.QTreeWidgetItem_addChildren(parent, count);
+    }
+
+    private static int rowOf(int tree, int parent, int item) {
+        return parent == 0 ? OS.QTreeWidget_indexOfTopLevelItem(tree, item) : OS.QTreeWidgetItem_indexOfChild(parent, item);
+    }
+
+    /**
+     * Many items made in one call stand where the same items made one call each stand: rows,
+     * parents, trees, rectangles on the screen, what a point finds, Java's handles (distinct,
+     * the items' own, reported by the change signal), and they die with their rows.
+     */
+    @Test
+    void itemsMadeManyAtATimeMatchItemsMadeOneAtATime() {
+        final int n = 300;
+        for (Place place : Place.values()) {
+            int live = Probe.liveHandles();
+            int[] trees = {OS.QTreeWidget_new(), OS.QTreeWidget_new()};
+            int[] parents = new int[2];
+            int[][] items = new int[2][];
+            for (int t = 0; t < 2; t++) {
+                OS.QWidget_resize(trees[t], 240, 4000);
+                parents[t] = parentAt(trees[t], place);
+                if (t == 0) {
+                    items[t] = made(trees[t], parents[t], n);
+                } else {
+                    items[t] = new int[n];
+                    for (int i = 0; i < n; i++) items[t][i] = made(trees[t], parents[t], 1)[0];
+                }
+                for (int i = 0; i < n; i++) OS.QTreeWidgetItem_setText(items[t][i], "Item " + i);
+                OS.QWidget_setVisible(trees[t], true);
+            }
+            processEvents();
+            int changed = OS.SignalHandler_new(trees[0], null, SIGNAL_CHANGED);
+            assertTrue(OS.QObject_connect(trees[0], "itemChanged(QTreeWidgetItem*,int)", changed, "widgetSignal(QTreeWidgetItem*,int)", 0));
+            assertEquals(n, Arrays.stream(items[0]).distinct().count(), place + ": distinct handles");
+            for (int i = 0; i < n; i++) {
+                String at = place + " item " + i;
+                int bulk = items[0][i], single = items[1][i];
+                assertEquals(i, rowOf(trees[0], parents[0], bulk), at);
+                assertEquals(rowOf(trees[1], parents[1], single), rowOf(trees[0], parents[0], bulk), at);
+                assertEquals(n, OS.QTreeWidget_nuv_parentChildCount(bulk), at);
+                assertEquals(trees[0], ItemsProbe.treeOf(bulk), at);
+                assertEquals(parents[0] == 0 ? 0 : parents[0], OS.QTreeWidgetItem_nuv_isSameParent(bulk, items[0][0]), at);
+                if (parents[0] == 0) assertEquals(bulk, ItemsProbe.topLevelItem(trees[0], i), at);
+                assertEquals("Item " + i, ItemsProbe.treeItemText(bulk), at);
+                Rectangle r = OS.QTreeWidget_visualItemRect(trees[0], bulk);
+                Rectangle expected = OS.QTreeWidget_visualItemRect(trees[1], single);
+                assertArrayEquals(new int[] {expected.x, expected.y, expected.width, expected.height},
+                        new int[] {r.x, r.y, r.width, r.height}, at);
+                if (r.height > 0 && r.y + r.height < 3900)
+                    assertEquals(bulk, OS.QTreeWidget_itemAt(trees[0], r.x + r.width / 2, r.y + r.height / 2), at);
+            }
+            OS.QTreeWidgetItem_setText(items[0][n - 1], "last");
+            var changes = display.ofType(trees[0], SIGNAL_CHANGED);
+            assertEquals(1, changes.size(), changes::toString);
+            assertEquals(items[0][n - 1], changes.get(0).v1, place + ": the signal names Java's handle");
+
+            // a row taken dies with its handle (and, for children, with the whole branch)
+            if (parents[0] == 0) OS.QTreeWidget_takeTopLevelItem(trees[0], 7);
+            else OS.QTreeWidget_takeTopLevelItem(trees[0], 0);
+            int gone = items[0][7];
+            expectError(1, () -> OS.QTreeWidgetItem_setText(gone, "x"));
+            if (parents[0] == 0) {
+                assertEquals(n - 1, OS.QTreeWidget_nuv_parentChildCount(items[0][8]));
+                assertEquals(7, rowOf(trees[0], 0, items[0][8]));
+            } else {
+                for (int item : items[0]) expectError(1, () -> OS.QTreeWidget_nuv_parentChildCount(item));
+            }
+            OS.QTreeWidget_clear(trees[0]);
+            for (int item : items[0]) expectError(1, () -> OS.QTreeWidgetItem_setText(item, "x"));
+            for (int t : trees) OS.QObject_delete(t);
+            assertEquals(live, Probe.liveHandles(), place + ": every handle left the table");
+        }
+    }
+
+    private static final java.lang.management.ThreadMXBean THREADS = java.lang.management.ManagementFactory.getThreadMXBean();
+
+    /** The processor time of giving each of the items from..to its text, in nanoseconds. */
+    private static long textsSet(int[] items, int from, int to) {
+        long start = THREADS.getCurrentThreadCpuTime();
+        for (int i = from; i < to; i++) OS.QTreeWidgetItem_setText(items[i], "Item");
+        return THREADS.getCurrentThreadCpuTime() - start;
+    }
+
+    /**
+     * Each item's first change after a bulk fill costs the same wherever the item stands among
+     * 100 000 siblings. Were its row unknown to Qt, that change would search the siblings from the
+     * last, and the first items would cost hundreds of times the last ones (the whole fill steps
+     * through the square of the count). Processor time of this thread, front blocks against back
+     * blocks of the same tree: a ratio, not a time limit.
+     */
+    @Test
+    void firstChangesAfterABulkFillStepOnceWhereverTheItemStands() {
+        final int n = 100_000, block = 1000;
+        int warm = OS.QTreeWidget_new();
+        for (int i = 0; i < 30; i++) textsSet(OS.QTreeWidget_addTopLevelItems(warm, block), 0, block);
+        OS.QObject_delete(warm);
+        for (Place place : new Place[] {Place.TOP, Place.CHILDREN}) {
+            int filled = OS.QTreeWidget_new();
+            int[] items = made(filled, parentAt(filled, place), n);
+            long front = Long.MAX_VALUE, back = 0;
+            for (int b = 0; b < 3; b++) {
+                back = Math.max(back, textsSet(items, n - (b + 1) * block, n - b * block));
+                front = Math.min(front, textsSet(items, b * block, (b + 1) * block));
+            }
+            textsSet(items, 3 * block, n - 3 * block);
+            assertTrue(front < 4 * back + 1_000_000, place + ": the first " + block + " items took " + front / 1000
+                    + " µs, the last " + back / 1000 + " µs");
+            OS.QObject_delete(filled);
+        }
+    }
+
     /** The most memory the process has had, in KiB. */
     static long peakResidentKiB() throws java.io.IOException {
         for (String line : java.nio.file.Files.readAllLines(java.nio.file.Path.of("/proc/self/status")))
