@@ -275,6 +275,7 @@ TEST(Handles, AddressesClearedInRunsLeaveTheirNeighboursFound)
     for (const auto& [address, id] : kept) ASSERT_EQ(id, handles::table().lookup(reinterpret_cast<void*>(address)));
     for (const auto& [address, id] : kept) handles::table().remove(id);
     EXPECT_EQ(before, handles::table().liveCount());
+}
 
 // Objects just made register with one search: a stale entry left at the address (of any kind)
 // is dropped and never names the new object; the many form registers in order, and refuses
