@@ -60,4 +60,6 @@ public final class BenchProbe {
     public static native long qtListModelInsertNanos(String[] texts, int form);
     /** Nanoseconds of the library's conversion of the Java strings alone, as the bulk natives make it. */
     public static native long convertNanos(String[] texts);
+    /** The processor time of the whole process so far, in ns: its worker threads count with the caller. */
+    public static native long processorNanos();
 }

@@ -312,8 +312,7 @@ final class PeerLibrary implements Peers.Toolkit {
 
     /** The processor time of the whole JVM: the natives' worker threads count with the caller. */
     static long processorNanos() {
-        return ((com.sun.management.OperatingSystemMXBean) java.lang.management.ManagementFactory.getOperatingSystemMXBean())
-                .getProcessCpuTime();
+        return BenchProbe.processorNanos();
     }
 
     static void bulkResult(String key, long ours, long qt, long conversion) {

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "org_vantor_nuv_bench_BenchProbe.h"
@@ -350,6 +351,13 @@ JNIEXPORT jlong BENCH_PROBE(qtListModelInsertNanos)(JNIEnv* env, jclass, jobject
         }
         return jlong(timer.nsecsElapsed());
     });
+}
+
+JNIEXPORT jlong BENCH_PROBE(processorNanos)(JNIEnv*, jclass)
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return jlong(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 JNIEXPORT jlong BENCH_PROBE(convertNanos)(JNIEnv* env, jclass, jobjectArray texts)
