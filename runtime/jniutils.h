@@ -54,9 +54,9 @@ public:
     using StringsDone = std::function<void(jsize first, jsize end)>;
     static void forEachJavaString(JNIEnv* env, jobjectArray array, const StringSink& each,
                                   const StringsDone& done = nullptr);
-    // The elements of a block, and the size from which an array is shared out: under it,
-    // waking a worker costs about what it saves.
-    static constexpr jsize StringBlock = 512, SharedStringsFrom = 8192;
+    // The elements of a block, and the size from which an array is shared out: at half of
+    // it, waking the workers costs what they save (about 100 us either way for 2048 strings).
+    static constexpr jsize StringBlock = 512, SharedStringsFrom = 4096;
     jobjectArray NewJavaStringArray(JNIEnv* env, const QStringList& list);
     static jintArray NewJavaIntArray(JNIEnv* env, const int* data, const int& count);
     static QByteArray JavaByteArrayToQByteArray(JNIEnv* env, jbyteArray array);

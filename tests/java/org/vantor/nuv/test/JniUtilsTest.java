@@ -109,7 +109,7 @@ class JniUtilsTest extends WithApplication {
     @Test
     void largeArraysConvertExactlyWhereverTheyAreSplit() {
         // under, at and over the size from which the workers share the array, and blocks cut short
-        int[] sizes = {8191, 8192, 8193, 8192 + 511, 8192 + 512, 8192 + 513, 100_000, 100_003};
+        int[] sizes = {4095, 4096, 4097, 4096 + 511, 4096 + 512, 4096 + 513, 100_000, 100_003};
         boolean shared = false;
         for (int size : sizes) {
             String[] texts = texts(size, size);
