@@ -246,12 +246,14 @@ final class PeerLibrary implements Peers.Toolkit {
             int list = OS.QListWidget_new();
             show(list);
             settle();
+            long cpu = processorNanos();
             long start = System.nanoTime();
             OS.QListWidget_addItems(list, texts, null);
             long ours = System.nanoTime() - start;
+            cpu = processorNanos() - cpu;
             OS.QObject_delete(list);
             long qt = BenchProbe.qtListInsertNanos(texts);
-            if (warm == 1) bulkResult("bulk-list", ours, qt, BenchProbe.convertNanos(texts));
+            if (warm == 1) bulkResult("bulk-list", ours, qt, BenchProbe.convertNanos(texts), cpu);
 
             int tree = OS.QTreeWidget_new();
             show(tree);
@@ -266,12 +268,14 @@ final class PeerLibrary implements Peers.Toolkit {
             int combo = OS.QComboBox_new();
             OS.QWidget_setVisible(combo, true);
             settle();
+            cpu = processorNanos();
             start = System.nanoTime();
             OS.QComboBox_nuv_setItems(combo, texts);
             ours = System.nanoTime() - start;
+            cpu = processorNanos() - cpu;
             OS.QObject_delete(combo);
             qt = BenchProbe.qtComboInsertNanos(texts);
-            if (warm == 1) bulkResult("bulk-combo", ours, qt, BenchProbe.convertNanos(texts));
+            if (warm == 1) bulkResult("bulk-combo", ours, qt, BenchProbe.convertNanos(texts), cpu);
 
             // the table's cells one native at a time against the same loop in C++, both hidden
             int table = OS.QTableWidget_new();
@@ -306,11 +310,22 @@ final class PeerLibrary implements Peers.Toolkit {
         }
     }
 
+    /** The processor time of the whole JVM: the natives' worker threads count with the caller. */
+    static long processorNanos() {
+        return ((com.sun.management.OperatingSystemMXBean) java.lang.management.ManagementFactory.getOperatingSystemMXBean())
+                .getProcessCpuTime();
+    }
+
     static void bulkResult(String key, long ours, long qt, long conversion) {
+        bulkResult(key, ours, qt, conversion, 0);
+    }
+
+    static void bulkResult(String key, long ours, long qt, long conversion, long processor) {
         String note = String.format("%.1f ms against Qt's %.1f ms", ours / 1e6, qt / 1e6);
         if (conversion > 0)
             note += String.format(", of which converting the strings %.1f ms (x%.2f without it)", conversion / 1e6,
                     (double) (ours - conversion) / qt);
+        if (processor > 0) note += String.format(", processor time of the JVM %.1f ms", processor / 1e6);
         Peers.result(key, (double) ours / qt, note);
     }
 

@@ -5,12 +5,16 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QVariant>
+#include <algorithm>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
+#include "runtime/cachelines.h"
 #include "runtime/frame.h"
+#include "runtime/qtcompat.h"
 
 using namespace Java::Arvel;
 using namespace Java::Arvel::bindings;
@@ -20,6 +24,36 @@ namespace {
 QComboBox* combo(jint handle) { return handles::get<QComboBox>(handle); }
 
 constexpr int NoItem = -1;
+
+// The items that QComboBox::insertItems makes for a box on its own standard model, at most
+// `limit` of them: here each is made on the UI thread as soon as its block of texts is
+// converted, while the workers convert the blocks after it. The caller owns them.
+QList<QStandardItem*> standardRows(JNIEnv* env, jobjectArray texts, int limit)
+{
+    QStringList list;
+    QString* strings = qtcompat::resizedStrings(list, texts ? env->GetArrayLength(texts) : 0);
+    QList<QStandardItem*> rows;
+    struct Owner {
+        QList<QStandardItem*>& rows;
+        bool owns = true;
+        ~Owner() { if (owns) qDeleteAll(rows); }
+    } owner{rows};
+    rows.reserve(int(std::min<qsizetype>(limit, list.size())));
+    JniUtils::forEachJavaString(
+        env, texts, [strings](jsize i, QString&& text) { strings[i] = std::move(text); },
+        [&](jsize first, jsize end) {
+            // each text's header was written by the worker that made it: the copy into the
+            // item writes it again
+            constexpr jsize Ahead = 16;
+            for (jsize i = first; i < end && rows.size() < limit; ++i) {
+                if (i + Ahead < end) cachelines::prefetchForWrite(qtcompat::sharedHeader(strings[i + Ahead]));
+                const QString text = std::move(strings[i]);
+                rows.append(new QStandardItem(text));
+            }
+        });
+    owner.owns = false;
+    return rows;
+}
 
 } // namespace
 
@@ -134,9 +168,15 @@ JNIEXPORT void OS_NATIVE(QComboBox_nuv_setItems)(JNIEnv* env, jclass, jint handl
 {
     toolkit(env, [&] {
         QComboBox* box = combo(handle);
-        const QStringList list = JniUtils::JavaStringArrayToQStringList(env, items);
-        box->clear();
-        box->insertItems(box->count(), list);
+        if (auto* model = qobject_cast<QStandardItemModel*>(box->model())) {
+            QList<QStandardItem*> rows = standardRows(env, items, box->maxCount());
+            box->clear();
+            if (!rows.isEmpty()) model->invisibleRootItem()->insertRows(0, rows);
+        } else {
+            const QStringList list = JniUtils::JavaStringArrayToQStringList(env, items);
+            box->clear();
+            box->insertItems(box->count(), list);
+        }
         box->setCurrentIndex(NoItem);
     });
 }

@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/listwidget.h"
 #include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
+#include "runtime/cachelines.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
 #include "widgets/rowbatch.h"
@@ -38,6 +40,54 @@ void insertRow(QListWidget* view, int position, const QString& text, const QIcon
     if (icon) item->setData(Qt::DecorationRole, QVariant(*icon));
     view->insertItem(position, item.release());
 }
+
+// The rows of a bulk add: made from their texts on any thread (a large array's texts are
+// converted on several), and put into the view on the UI thread in order, while later rows
+// are still being made. What did not go in is deleted when the call ends.
+struct NewRows {
+    explicit NewRows(jsize count) : items(size_t(count)), plainLengths(size_t(count)) {}
+    ~NewRows()
+    {
+        for (size_t i = inserted; i < items.size(); ++i) delete items[i];
+    }
+    NewRows(const NewRows&) = delete;
+    NewRows& operator=(const NewRows&) = delete;
+
+    // on any thread, for its own row only
+    void make(jsize row, QString&& text)
+    {
+        plainLengths[size_t(row)] = RowShapes::plainLength(text);
+        ListItem* item = ListItem::makeOffUiThread();
+        items[size_t(row)] = item;
+        item->setData(Qt::DisplayRole, text);
+    }
+
+    // Rows first..end, made, go in in order. Qt writes into each item and its private part as
+    // it goes in, lines that the thread which made them holds: waiting for each in turn costs
+    // more than all the rest of the insertion, so the lines of a row some way ahead are asked
+    // for now. The private part is made right after the item by the same thread, so it is
+    // mostly in the block after the item's.
+    void insert(QListWidget* view, jsize first, jsize end, const QIcon* const* icons)
+    {
+        ListItem::admit(&items[size_t(first)], size_t(end - first));
+        constexpr jsize Ahead = 16;
+        for (jsize row = first; row < end; ++row) {
+            if (row + Ahead < end) {
+                const char* ahead = reinterpret_cast<const char*>(items[size_t(row + Ahead)]);
+                cachelines::prefetchForWrite(ahead);
+                cachelines::prefetchForWrite(ahead + 64);
+            }
+            ListItem* item = items[size_t(row)];
+            if (icons[row]) item->setData(Qt::DecorationRole, QVariant(*icons[row]));
+            inserted = size_t(row) + 1;
+            view->insertItem(view->count(), item);
+        }
+    }
+
+    std::vector<ListItem*> items;
+    std::vector<int> plainLengths;
+    size_t inserted = 0;
+};
 
 // The Java array's elements, read only; never more of them than the array holds.
 struct Rows {
@@ -127,23 +177,25 @@ JNIEXPORT void OS_NATIVE(QListWidget_addItems)(JNIEnv* env, jclass, jint handle,
 {
     toolkitWithCode(env, AddCode, [&] {
         QListWidget* view = list(handle);
-        const QStringList strings = JniUtils::JavaStringArrayToQStringList(env, texts);
+        const jsize count = texts ? env->GetArrayLength(texts) : 0;
         // Every icon is resolved before the first row goes in; texts past the end of the
         // icon array have none.
-        QVarLengthArray<const QIcon*, 64> rowIcons(strings.size());
+        QVarLengthArray<const QIcon*, 64> rowIcons(count);
         {
-            const Rows given(env, icons, strings.size());
-            for (int i = 0; i < strings.size(); ++i)
-                rowIcons[i] = i < given.size ? optional<QIcon>(given[i]) : nullptr;
+            const Rows given(env, icons, count);
+            for (jsize i = 0; i < count; ++i) rowIcons[i] = i < given.size ? optional<QIcon>(given[i]) : nullptr;
         }
         auto* rows = dynamic_cast<ListWidget*>(view);
         // A sorting list places each row as its signal arrives: it hears them one by one.
         std::optional<RowBatch> batch;
-        if (rows && !view->isSortingEnabled() && strings.size() > 1) batch.emplace(view->model());
-        for (int i = 0; i < strings.size(); ++i) {
-            insertRow(view, view->count(), strings.at(i), rowIcons[i]);
-            if (batch) rows->learnRow(strings.at(i), rowIcons[i] != nullptr);
-        }
+        if (rows && !view->isSortingEnabled() && count > 1) batch.emplace(view->model());
+        NewRows made(count);
+        JniUtils::forEachJavaString(env, texts, [&made](jsize i, QString&& text) { made.make(i, std::move(text)); },
+                                    [&](jsize first, jsize end) {
+                                        made.insert(view, first, end, rowIcons.constData());
+                                        for (jsize i = first; batch && i < end; ++i)
+                                            rows->learnRow(made.plainLengths[size_t(i)], rowIcons[i] != nullptr);
+                                    });
     });
 }
 

@@ -351,6 +351,20 @@ void HandleTable::removeAddress(const void* pointer)
     if (id) release(uint32_t(id) & SlotMask, cell);
 }
 
+void HandleTable::removeAddresses(const void* const* pointers, size_t count)
+{
+    constexpr size_t Ahead = 8;
+    Guard guard(d->lock);
+    for (size_t i = 0; i < std::min(count, Ahead); ++i) d->byAddress.prefetch(pointers[i]);
+    for (size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) d->byAddress.prefetch(pointers[i + Ahead]);
+        if (!pointers[i]) continue;
+        const size_t cell = d->byAddress.search(pointers[i]);
+        const jint id = d->byAddress.at(cell).id;
+        if (id) release(uint32_t(id) & SlotMask, cell);
+    }
+}
+
 void HandleTable::prefetchAddress(const void* pointer) const
 {
     d->byAddress.prefetchUnlocked(pointer);

@@ -101,6 +101,8 @@ public:
     jint addPaintDevice(QWidget* widget);
     void remove(jint handle);
     void removeAddress(const void* pointer);
+    // The same for many addresses, under one lock, each address's line asked for ahead.
+    void removeAddresses(const void* const* pointers, size_t count);
     // Starts loading the cache line where the address is searched: an object about to be
     // made there looks itself up as it is made, and the line then comes while it is built.
     void prefetchAddress(const void* pointer) const;

@@ -10,7 +10,9 @@
 
 #include "runtime/deliveries.h"
 #include "runtime/execstack.h"
+#include "runtime/javaworkers.h"
 #include "runtime/nuvapplication.h"
+#include "runtime/qtcompat.h"
 #include "runtime/uithread.h"
 
 namespace Java { namespace Arvel {
@@ -107,23 +109,39 @@ jstring JniUtils::QStringToJavaString(JNIEnv* env, const QString& string)
     return result;
 }
 
+void JniUtils::forEachJavaString(JNIEnv* env, jobjectArray array, const StringSink& each, const StringsDone& done)
+{
+    if (!array) return;
+    throwIfPending(env);
+    const jsize count = env->GetArrayLength(array);
+    // The elements' local references go a block at a time, with the local frame made for
+    // them, not one call each. Every index is inside the array, so no element's call raises
+    // a Java exception.
+    const int blocks = int((count + StringBlock - 1) / StringBlock);
+    const int helpers = count >= SharedStringsFrom ? javaworkers::available() : 0;
+    // local references are the calling thread's own: the workers read the array through this
+    GlobalRef<jobjectArray> shared;
+    if (helpers > 0) shared = GlobalRef<jobjectArray>(env, array);
+    const auto block = [&](JNIEnv* e, int b) {
+        const jobjectArray source = e == env ? array : shared.get();
+        const jsize first = jsize(b) * StringBlock, end = std::min(count, first + StringBlock);
+        if (e->PushLocalFrame(StringBlock) != 0) throw JavaExceptionPending();   // its OutOfMemoryError
+        const LocalFrame frame(e);
+        for (jsize i = first; i < end; ++i)
+            each(i, copyString(e, static_cast<jstring>(e->GetObjectArrayElement(source, i))));
+    };
+    javaworkers::Use use;
+    if (done) use = [&](int b) { done(jsize(b) * StringBlock, std::min(count, jsize(b + 1) * StringBlock)); };
+    javaworkers::run(env, blocks, helpers, block, use);
+}
+
 QStringList JniUtils::JavaStringArrayToQStringList(JNIEnv* env, jobjectArray array)
 {
     QStringList list;
     if (!array) return list;
     throwIfPending(env);
-    const jsize count = env->GetArrayLength(array);
-    list.reserve(count);
-    // The elements' local references go a block at a time, with the local frame made for
-    // them, not one call each. Every index is inside the array, so no element's call raises
-    // a Java exception.
-    constexpr jsize Block = 512;
-    for (jsize first = 0; first < count; first += Block) {
-        if (env->PushLocalFrame(Block) != 0) throw JavaExceptionPending();   // its OutOfMemoryError
-        const LocalFrame frame(env);
-        for (jsize i = first; i < std::min(count, first + Block); ++i)
-            list.append(copyString(env, static_cast<jstring>(env->GetObjectArrayElement(array, i))));
-    }
+    QString* strings = qtcompat::resizedStrings(list, env->GetArrayLength(array));
+    forEachJavaString(env, array, [strings](jsize i, QString&& text) { strings[i] = std::move(text); });
     return list;
 }
 

@@ -2,6 +2,7 @@
 #define ARVEL_JNIUTILS_H
 
 #include <jni.h>
+#include <functional>
 #include <new>
 #include <QByteArray>
 #include <QObject>
@@ -42,6 +43,20 @@ public:
     static QString JavaStringToQString(JNIEnv* env, jstring string);
     static jstring QStringToJavaString(JNIEnv* env, const QString& string);
     static QStringList JavaStringArrayToQStringList(JNIEnv* env, jobjectArray array);
+
+    // Each element of a String[] converted (a null one as a null QString) and handed to
+    // `each` with its index; a large array is shared out among the library's workers, so
+    // `each` runs on several threads at once, each index once: it may touch only what is
+    // that index's own. `done(first, end)`, when given, runs on the calling thread for each
+    // block of elements once `each` has taken them all, the blocks in order, while later
+    // blocks are still being converted.
+    using StringSink = std::function<void(jsize index, QString&& text)>;
+    using StringsDone = std::function<void(jsize first, jsize end)>;
+    static void forEachJavaString(JNIEnv* env, jobjectArray array, const StringSink& each,
+                                  const StringsDone& done = nullptr);
+    // The elements of a block, and the size from which an array is shared out: under it,
+    // waking a worker costs about what it saves.
+    static constexpr jsize StringBlock = 512, SharedStringsFrom = 8192;
     jobjectArray NewJavaStringArray(JNIEnv* env, const QStringList& list);
     static jintArray NewJavaIntArray(JNIEnv* env, const int* data, const int& count);
     static QByteArray JavaByteArrayToQByteArray(JNIEnv* env, jbyteArray array);

@@ -146,4 +146,19 @@ void* x11Display()
 #endif
 }
 
+QString* resizedStrings(QStringList& list, int count)
+{
+    if (count <= 0) return nullptr;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    list.resize(count);
+    return list.data();
+#else
+    static_assert(!QTypeInfo<QString>::isLarge && !QTypeInfo<QString>::isStatic, "QList keeps QStrings in place");
+    list.reserve(count);
+    const QString none;
+    for (int i = 0; i < count; ++i) list.append(none);   // the shared null: no count changes
+    return &list[0];
+#endif
+}
+
 }}} // namespace Java::Arvel::qtcompat

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLocale>
 #include <QPoint>
+#include <QStringList>
 #include <QStyle>
 #include <Qt>
 
@@ -109,6 +110,20 @@ inline void setFontWeight(QFont& font, int qtWeight) { font.setWeight(QFont::Wei
 // Java's scale). False when the text is no such description.
 QString fontString(const QFont& font);
 bool fontFromString(QFont& font, const QString& description);
+
+// The list, empty before, made `count` null strings long, and its strings as one array: each
+// element may then be written by another thread (its own elements only), with no copy and no
+// reference count touched. Qt 5's QList keeps a QString in place in its array, as Qt 6's does.
+QString* resizedStrings(QStringList& list, int count);
+// Where a string keeps its reference count: the line that a copy of it writes to.
+inline const void* sharedHeader(QString& text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return text.data_ptr().d_ptr();
+#else
+    return text.data_ptr();
+#endif
+}
 
 }}} // namespace Java::Arvel::qtcompat
 

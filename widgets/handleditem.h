@@ -9,6 +9,7 @@
 #include <QListWidgetItem>
 #include <QTableWidgetItem>
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -76,6 +77,23 @@ public:
     // Blocks for items made many at a time, whose registration fetches their lines itself.
     static void* operator new(std::size_t size, Unregistered) { return ::operator new(size); }
     static void operator delete(void* block, Unregistered) { ::operator delete(block); }
+
+    // An item made on another thread, for a view that the UI thread fills with it. An item
+    // with no view is a plain value to Qt (its private part and its data), but the handle
+    // table and the look-ahead block above are the UI thread's: the block comes straight from
+    // the heap, and the UI thread clears its address with admit() before the item goes in.
+    static HandledItem* makeOffUiThread() { return new (Unregistered{}) HandledItem(Unregistered{}); }
+    // Many at once: one lock of the table for a run of them, not one each.
+    static void admit(HandledItem* const* items, size_t count)
+    {
+        constexpr size_t Run = 64;
+        const void* addresses[Run];
+        for (size_t first = 0; first < count; first += Run) {
+            const size_t n = std::min(Run, count - first);
+            for (size_t i = 0; i < n; ++i) addresses[i] = static_cast<Item*>(items[first + i]);
+            handles::table().removeAddresses(addresses, n);
+        }
+    }
 };
 
 using ListItem = HandledItem<QListWidgetItem>;

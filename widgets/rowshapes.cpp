@@ -28,8 +28,13 @@ bool RowShapes::plainText(const QString& text)
 
 void RowShapes::scanRow(const QString& text, bool ownSize, bool checkBox)
 {
-    if (ownSize || !plainText(text)) unlike = true;
-    else if (text.size() > longest) longest = text.size();
+    scanRow(plainLength(text), ownSize, checkBox);
+}
+
+void RowShapes::scanRow(int plainLength, bool ownSize, bool checkBox)
+{
+    if (ownSize || plainLength < 0) unlike = true;
+    else if (plainLength > longest) longest = plainLength;
     const int boxes = checkBox ? 1 : 0;
     if (checkBoxes < 0) checkBoxes = boxes;
     else if (checkBoxes != boxes) unlike = true;

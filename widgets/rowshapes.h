@@ -21,6 +21,8 @@ public:
     // One row as its owner knows it: its text, whether it has an icon, font or size of its
     // own, and whether it shows a check box.
     void scanRow(const QString& text, bool ownSize, bool checkBox);
+    // The same with the text read already (by another thread): its plainLength().
+    void scanRow(int plainLength, bool ownSize, bool checkBox);
     void breakLikeness() { unlike = true; }
     void reset() { *this = RowShapes(); }
 
@@ -34,6 +36,8 @@ public:
 
     // Text of printable ASCII only: one line, every glyph from the view's own font.
     static bool plainText(const QString& text);
+    // The length of plain text, -1 for any other.
+    static int plainLength(const QString& text) { return plainText(text) ? int(text.size()) : -1; }
 
     // Test switch: views made while it is on measure every row, as Qt does by default.
     static void setMeasuringEveryRow(bool on);

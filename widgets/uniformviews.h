@@ -86,10 +86,11 @@ public:
 
     // A row added while the model's signals are held back: its text and whether it has an
     // icon, font or size of its own.
-    void learnRow(const QString& text, bool ownSize)
+    void learnRow(const QString& text, bool ownSize) { learnRow(RowShapes::plainLength(text), ownSize); }
+    void learnRow(int plainLength, bool ownSize)
     {
         const RowShapes before = shapes;
-        shapes.scanRow(text, ownSize, false);
+        shapes.scanRow(plainLength, ownSize, false);
         if (shapes != before) this->choose();
     }
 

@@ -248,12 +248,24 @@ JNIEXPORT void BENCH_PROBE(showPopup)(JNIEnv* env, jclass, jint combo)
     toolkit(env, [&] { handles::get<QComboBox>(combo)->showPopup(); });
 }
 
+namespace {
+// The strings as a C++ program has them: made on this thread, one after the other (the
+// library's conversion makes a large array's strings on several threads).
+QStringList madeHere(JNIEnv* env, jobjectArray texts)
+{
+    QStringList strings;
+    for (const QString& text : JniUtils::JavaStringArrayToQStringList(env, texts))
+        strings.append(QString(text.constData(), text.size()));
+    return strings;
+}
+}
+
 // Qt's own bulk insertion in C++ of the same strings into a shown view, made there: the
 // nanoseconds of the insertion alone (the strings converted beforehand).
 JNIEXPORT jlong BENCH_PROBE(qtListInsertNanos)(JNIEnv* env, jclass, jobjectArray texts)
 {
     return toolkit(env, [&] {
-        const QStringList strings = JniUtils::JavaStringArrayToQStringList(env, texts);
+        const QStringList strings = madeHere(env, texts);
         QListWidget view;
         view.resize(320, 400);
         view.show();
@@ -283,7 +295,7 @@ JNIEXPORT jlong BENCH_PROBE(qtTreeInsertNanos)(JNIEnv* env, jclass, jint count)
 JNIEXPORT jlong BENCH_PROBE(qtComboInsertNanos)(JNIEnv* env, jclass, jobjectArray texts)
 {
     return toolkit(env, [&] {
-        const QStringList strings = JniUtils::JavaStringArrayToQStringList(env, texts);
+        const QStringList strings = madeHere(env, texts);
         QComboBox box;
         box.show();
         QElapsedTimer timer;

@@ -251,6 +251,32 @@ TEST(Handles, AddressesStayFoundThroughGrowthAndRemovalsInAnyOrder)
     EXPECT_EQ(before, handles::table().liveCount());
 }
 
+// Many addresses cleared under one lock, as a bulk add admits its rows: the named ones go,
+// among addresses never named and nulls, and their neighbours in the map stay found.
+TEST(Handles, AddressesClearedInRunsLeaveTheirNeighboursFound)
+{
+    const int before = handles::table().liveCount();
+    std::vector<uintptr_t> named;
+    for (uintptr_t i = 0; i < 20000; ++i) named.push_back(0x7d0000000000 + 16 * i);
+    std::map<uintptr_t, jint> kept;
+    std::vector<const void*> run;
+    for (size_t i = 0; i < named.size(); ++i) {
+        const jint id = handles::of(reinterpret_cast<Value*>(named[i]));
+        if (i % 3 == 0) kept[named[i]] = id;
+        else run.push_back(reinterpret_cast<void*>(named[i]));
+        if (i % 7 == 0) run.push_back(nullptr);
+        if (i % 5 == 0) run.push_back(reinterpret_cast<void*>(0x7c0000000000 + 16 * i));   // never named
+    }
+    std::shuffle(run.begin(), run.end(), std::mt19937_64(5));
+    // runs of every length up to 100, the last one short
+    for (size_t first = 0, length = 1; first < run.size(); first += length, length = length % 100 + 1)
+        handles::table().removeAddresses(run.data() + first, std::min(length, run.size() - first));
+    for (const void* address : run) EXPECT_EQ(0, address ? handles::table().lookup(address) : 0);
+    for (const auto& [address, id] : kept) ASSERT_EQ(id, handles::table().lookup(reinterpret_cast<void*>(address)));
+    for (const auto& [address, id] : kept) handles::table().remove(id);
+    EXPECT_EQ(before, handles::table().liveCount());
+}
+
 // Objects just made register with one search: a stale entry left at the address (of any kind)
 // is dropped and never names the new object; the many form registers in order, and refuses
 // the whole batch, registering none, when one pointer is null or the table has no room.

@@ -11,11 +11,15 @@
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "org_vantor_nuv_test_Probe.h"
 #include "graphics/gfxframe.h"
 #include "runtime/execstack.h"
+#include "runtime/javaworkers.h"
 #include "runtime/nuvapplication.h"
 
 using namespace Java::Arvel;
@@ -151,6 +155,64 @@ JNIEXPORT jboolean PROBE(isNullQString)(JNIEnv* env, jclass, jstring s)
 
 JNIEXPORT jobjectArray PROBE(echoStringArray)(JNIEnv* env, jclass, jobjectArray list)
 { return toolkit(env, [&] { return jniUtils()->NewJavaStringArray(env, JniUtils::JavaStringArrayToQStringList(env, list)); }); }
+
+// A String[] converted and made again from the QStrings, on any thread: a null QString comes
+// back null, so that null and empty elements stay apart.
+JNIEXPORT jobjectArray PROBE(convertStrings)(JNIEnv* env, jclass, jobjectArray texts)
+{
+    jobjectArray result = nullptr;
+    toolkitFromAnyThread(env, [&] {
+        const QStringList list = JniUtils::JavaStringArrayToQStringList(env, texts);
+        const LocalRef type(env, env->FindClass("java/lang/String"));
+        if (!type.get()) return;
+        result = env->NewObjectArray(list.size(), static_cast<jclass>(type.get()), nullptr);
+        for (int i = 0; result && i < list.size(); ++i) {
+            if (list.at(i).isNull()) continue;
+            const LocalRef element(env, JniUtils::QStringToJavaString(env, list.at(i)));
+            env->SetObjectArrayElement(result, i, element.get());
+        }
+    });
+    return result;
+}
+
+// The threads that took part in this thread's last conversion, and those a job may have.
+JNIEXPORT jint PROBE(lastConversionCrew)(JNIEnv*, jclass) { return javaworkers::lastCrew(); }
+JNIEXPORT jint PROBE(conversionWorkers)(JNIEnv*, jclass) { return javaworkers::available(); }
+
+namespace {
+std::atomic<bool> jobFailedAPart{false};
+}
+
+// A job of `parts` slow parts in which the first part that a worker takes fails as `how`
+// says (0 none, 1 a Java OutOfMemoryError left pending, 2 the same with JavaExceptionPending
+// thrown, 3 std::bad_alloc, 4 std::runtime_error); with `how` negative the caller's own first
+// part fails so. Returns how many parts reached the caller's use, negated if one came out of
+// order. jobFailedAPart tells whether the failure happened (a worker may take no part).
+JNIEXPORT jint PROBE(failingJob)(JNIEnv* env, jclass, jint parts, jint how)
+{
+    return toolkit(env, [&] {
+        jobFailedAPart = false;
+        const bool onCaller = how < 0;
+        const int kind = onCaller ? -how : how;
+        const javaworkers::Part work = [&](JNIEnv* e, int) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (kind == 0 || (e == env) != onCaller || jobFailedAPart.exchange(true)) return;
+            switch (kind) {
+            case 1: e->ThrowNew(e->FindClass("java/lang/OutOfMemoryError"), "in a part"); return;
+            case 2: e->ThrowNew(e->FindClass("java/lang/OutOfMemoryError"), "in a part"); throw JavaExceptionPending();
+            case 3: throw std::bad_alloc();
+            default: throw std::runtime_error("in a part");
+            }
+        };
+        int used = 0;
+        bool inOrder = true;
+        const javaworkers::Use use = [&](int p) { inOrder = inOrder && p == used++; };
+        javaworkers::run(env, parts, javaworkers::available(), work, use);
+        return inOrder ? used : -used;
+    });
+}
+
+JNIEXPORT jboolean PROBE(jobFailedAPart)(JNIEnv*, jclass) { return jobFailedAPart.load(); }
 
 JNIEXPORT jobject PROBE(rectangleFromEdges)(JNIEnv* env, jclass, jint l, jint t, jint r, jint b)
 { return toolkit(env, [&] { return jniUtils()->NewJavaRectangle(env, QRect(QPoint(l, t), QPoint(r, b))); }); }

@@ -220,4 +220,39 @@ class ComboBoxTest extends WithApplication {
             OS.QObject_delete(button);
         }
     }
+
+    /**
+     * The bulk fill makes the items that Qt's own insertItems makes, the large ones as their
+     * texts are converted: the same items, the same current item and, for a box that sizes
+     * itself to its contents, the same size.
+     */
+    @Test
+    void bulkItemsAreWhatQtsInsertItemsMakes() {
+        String[][] arrays = {{"one", null, "three"}, JniUtilsTest.texts(30_000, 5), new String[0]};
+        for (int adjust : new int[] {0, 1}) {   // AdjustToContents, AdjustToContentsOnFirstShow
+            for (String[] texts : arrays) {
+                // both boxes new: a box that sizes itself on its first show keeps the size it had
+                int ours = OS.QComboBox_new(), qts = OS.QComboBox_new();
+                try {
+                    for (int box : new int[] {ours, qts}) OS.QComboBox_setSizeAdjustPolicy(box, adjust);
+                    // items before, and a size taken for them: the fill replaces both
+                    OS.QComboBox_nuv_setItems(ours, new String[] {"before"});
+                    ControlsProbe.insertItemsNanos(qts, new String[] {"before"});
+                    assertPoint(OS.QWidget_sizeHint(qts).x, OS.QWidget_sizeHint(qts).y, OS.QWidget_sizeHint(ours));
+                    OS.QComboBox_nuv_setItems(ours, texts);
+                    ControlsProbe.insertItemsNanos(qts, texts);
+                    assertEquals(OS.QComboBox_count(qts), OS.QComboBox_count(ours));
+                    for (int i = 0; i < OS.QComboBox_count(qts); i++)
+                        assertEquals(OS.QComboBox_itemText(qts, i), OS.QComboBox_itemText(ours, i), "item " + i);
+                    assertEquals(-1, OS.QComboBox_currentIndex(ours));
+                    assertEquals(ControlsProbe.currentText(qts), ControlsProbe.currentText(ours));
+                    org.vantor.nuv.graphics.Point hint = OS.QWidget_sizeHint(qts);
+                    assertPoint(hint.x, hint.y, OS.QWidget_sizeHint(ours));
+                } finally {
+                    OS.QObject_delete(ours);
+                    OS.QObject_delete(qts);
+                }
+            }
+        }
+    }
 }

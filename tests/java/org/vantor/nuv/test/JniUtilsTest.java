@@ -3,7 +3,10 @@ package org.vantor.nuv.test;
 import static org.junit.jupiter.api.Assertions.*;
 import static org.vantor.nuv.test.Native.*;
 
+import static org.junit.jupiter.api.Assumptions.assumeTrue;
+
 import java.util.concurrent.atomic.AtomicInteger;
+import java.util.concurrent.atomic.AtomicReference;
 import org.junit.jupiter.api.BeforeAll;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
@@ -85,5 +88,95 @@ class JniUtilsTest extends WithApplication {
         assertEquals("from the listener", thrown.getMessage());
         display.hook = x -> false;
         assertEquals(0, OS.NuvApplication_javaCallbackCount(), "the count fell exactly once");
+    }
+
+    /** Texts that a conversion must keep exactly: nulls apart from empty texts, lone and paired surrogates, a long one. */
+    static final String[] SPECIAL = {null, "", "\ud83d\ude00 paired", "lone \ud800", "\udc00", "\u00e9t\u00e9", "\ufeffmarked",
+            "nul\u0000inside", "y".repeat(5000) + "\u65e5", "\ufffe"};
+
+    /** count texts, the special ones on both sides of every 512-element block's end and at the last index. */
+    static String[] texts(int count, int salt) {
+        String[] texts = new String[count];
+        int special = salt;
+        for (int i = 0; i < count; i++) {
+            int inBlock = i % 512;
+            boolean edge = inBlock <= 1 || inBlock >= 510 || i == count - 1;
+            texts[i] = edge ? SPECIAL[special++ % SPECIAL.length] : "row " + i + "/" + salt;
+        }
+        return texts;
+    }
+
+    @Test
+    void largeArraysConvertExactlyWhereverTheyAreSplit() {
+        // under, at and over the size from which the workers share the array, and blocks cut short
+        int[] sizes = {8191, 8192, 8193, 8192 + 511, 8192 + 512, 8192 + 513, 100_000, 100_003};
+        boolean shared = false;
+        for (int size : sizes) {
+            String[] texts = texts(size, size);
+            for (int round = 0; round < 3; round++) {
+                assertArrayEquals(texts, Probe.convertStrings(texts), size + " elements, round " + round);
+                shared |= Probe.lastConversionCrew() > 1;
+            }
+        }
+        if (Probe.conversionWorkers() > 0) assertTrue(shared, "no conversion was shared out: the cases above were all on one thread");
+    }
+
+    @Test
+    void twoThreadsConvertAtOnce() throws Exception {
+        String[] mine = texts(100_000, 1), theirs = texts(60_000, 2);
+        AtomicReference<Throwable> failure = new AtomicReference<>();
+        Thread other = new Thread(() -> {
+            try {
+                for (int round = 0; round < 20; round++) assertArrayEquals(theirs, Probe.convertStrings(theirs), "round " + round);
+            } catch (Throwable t) {
+                failure.set(t);
+            }
+        }, "second converter");
+        other.start();
+        for (int round = 0; round < 20; round++) assertArrayEquals(mine, Probe.convertStrings(mine), "round " + round);
+        other.join(120_000);
+        assertFalse(other.isAlive(), "the other thread's conversions never ended");
+        if (failure.get() != null) throw new AssertionError("the other thread's conversion", failure.get());
+    }
+
+    @Test
+    void aPartThatFailsEndsTheJobAsAFailureOfTheCallingThread() {
+        assumeTrue(Probe.conversionWorkers() > 0, "one processor: no workers");
+        final int parts = 64;
+        // how the part fails (negative: on the calling thread), and what Java sees: a toolkit
+        // error's code, or 0 for the OutOfMemoryError left pending on the calling thread
+        int[][] cases = {{1, 2}, {2, 2}, {3, 2}, {4, 1}, {-2, 0}, {-3, 2}, {-4, 1}};
+        for (int[] c : cases) {
+            boolean failed = false;
+            for (int attempt = 0; attempt < 100 && !failed; attempt++) {
+                Throwable thrown = null;
+                int used = 0;
+                try {
+                    used = Probe.failingJob(parts, c[0]);
+                } catch (Throwable t) {
+                    thrown = t;
+                }
+                failed = Probe.jobFailedAPart();
+                if (!failed) {
+                    // no worker took a part this time: the job ran whole
+                    assertNull(thrown, "case " + c[0]);
+                    assertEquals(parts, used);
+                    continue;
+                }
+                assertNotNull(thrown, "case " + c[0] + ": the failure was not reported");
+                if (c[1] == 0) {
+                    assertInstanceOf(OutOfMemoryError.class, thrown, "case " + c[0]);
+                    assertEquals("in a part", thrown.getMessage());
+                } else {
+                    assertInstanceOf(org.vantor.nuv.NUV.NativeError.class, thrown, "case " + c[0]);
+                    assertEquals(c[1], ((org.vantor.nuv.NUV.NativeError) thrown).code, "case " + c[0]);
+                }
+            }
+            assertTrue(failed, "case " + c[0] + ": no worker ever took a part");
+            // the workers are sound after it: whole jobs, their parts used in order, exact conversions
+            assertEquals(parts, Probe.failingJob(parts, 0), "after case " + c[0]);
+            String[] texts = texts(20_000, 10 + c[0]);
+            assertArrayEquals(texts, Probe.convertStrings(texts), "after case " + c[0]);
+        }
     }
 }

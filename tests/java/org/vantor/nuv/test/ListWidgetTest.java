@@ -324,4 +324,67 @@ class ListWidgetTest extends WithApplication {
             OS.QObject_delete(oneByOne);
         }
     }
+
+    /**
+     * A large bulk add is made on several threads and goes in block by block: every row must
+     * be where its text was, with its icon, and a bad icon anywhere still adds no row.
+     */
+    @Test
+    void largeBulkAddsKeepEveryRowInItsPlace() {
+        int red = WidgetProbe.newIcon(0xff0000);
+        String[] given = JniUtilsTest.texts(20_000, 7);
+        String[] expected = new String[given.length];
+        for (int i = 0; i < given.length; i++) expected[i] = given[i] == null ? "" : given[i];
+        int[] icons = new int[12_345];   // shorter than the texts
+        int[] iconRows = {0, 511, 512, 8191, 12_344};
+        for (int row : iconRows) icons[row] = red;
+        OS.QListWidget_addItems(list, given, null);
+        OS.QListWidget_addItems(list, given, icons);
+        int[] colours = new int[2 * given.length];
+        Arrays.fill(colours, -1);
+        for (int row : iconRows) colours[given.length + row] = 0xff0000;
+        String[] twice = new String[2 * given.length];
+        System.arraycopy(expected, 0, twice, 0, given.length);
+        System.arraycopy(expected, 0, twice, given.length, given.length);
+        assertArrayEquals(twice, texts());
+        assertArrayEquals(colours, iconColours(twice.length));
+        int[] bad = new int[given.length];
+        bad[given.length - 1] = 0x7ffffff0;
+        expectError(14, () -> OS.QListWidget_addItems(list, given, bad));
+        assertEquals(twice.length, OS.QListWidget_count(list));
+    }
+
+    @Test
+    void aLargeBulkAddIntoASortingListSortsEveryRow() {
+        String[] given = JniUtilsTest.texts(10_000, 3);
+        OS.QListWidget_setSortingEnabled(list, true);
+        OS.QListWidget_addItems(list, given, null);
+        String[] expected = new String[given.length];
+        for (int i = 0; i < given.length; i++) expected[i] = given[i] == null ? "" : given[i];
+        Arrays.sort(expected);   // both compare UTF-16 units
+        assertArrayEquals(expected, texts());
+    }
+
+    /** Rows whose texts are read on other threads still decide whether one row is measured for all. */
+    @Test
+    void theRowsOfALargeBulkAddDecideTheMeasurement() {
+        String[] plain = new String[20_000];
+        for (int i = 0; i < plain.length; i++) plain[i] = "row " + i;
+        // where the one row that is not plain text lies, or -1 for none
+        for (int odd : new int[] {-1, 0, 8703, 19_999}) {
+            int view = OS.QListWidget_new();
+            try {
+                String[] texts = plain.clone();
+                if (odd >= 0) texts[odd] = "r\u00f6w";
+                OS.QWidget_resize(view, 300, 200);
+                OS.QWidget_setVisible(view, true);
+                processEvents();
+                OS.QListWidget_addItems(view, texts, null);
+                processEvents();
+                assertEquals(odd < 0, ViewsProbe.measuresOneRow(view), "odd row " + odd);
+            } finally {
+                OS.QObject_delete(view);
+            }
+        }
+    }
 }

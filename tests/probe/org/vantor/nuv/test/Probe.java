@@ -48,6 +48,21 @@ public final class Probe {
     public static native String echoString(String s);
     public static native boolean isNullQString(String s);
     public static native String[] echoStringArray(String[] list);
+    /** The String[] through QStrings and back, on any thread; a null QString comes back null. */
+    public static native String[] convertStrings(String[] list);
+    /** The threads that took part in this thread's last conversion (1: it ran alone). */
+    public static native int lastConversionCrew();
+    /** The worker threads a conversion may have on this machine. */
+    public static native int conversionWorkers();
+    /**
+     * A job of slow parts on the conversion's threads whose first part on a worker fails as
+     * {@code how} says (0 none, 1 an OutOfMemoryError left pending, 2 the same and the C++
+     * side told so, 3 std::bad_alloc, 4 another C++ exception; negative: the caller's own
+     * first part). The parts that reached the caller in order, negated if one was out of order.
+     */
+    public static native int failingJob(int parts, int how);
+    /** Whether the last failingJob's failure happened (a worker may have taken no part). */
+    public static native boolean jobFailedAPart();
     public static native org.vantor.nuv.graphics.Rectangle rectangleFromEdges(int left, int top, int right, int bottom);
     public static native org.vantor.nuv.graphics.Point pointFromSize(int width, int height);
     public static native byte[] echoBytes(byte[] bytes);

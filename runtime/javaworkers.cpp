@@ -1,0 +1,301 @@
+#include "runtime/javaworkers.h"
+
+#include <dlfcn.h>
+#include <sched.h>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <immintrin.h>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "runtime/jniguards.h"
+
+namespace Java { namespace Arvel { namespace javaworkers {
+
+namespace {
+
+// Beyond a few helpers the caller's share of the work is no longer what it waits for: each
+// more thread to wake and to wait for costs about what it saves.
+constexpr int MaxWorkers = 4;
+
+thread_local int crewOfLastJob = 1;
+
+struct Job;
+
+struct Worker
+{
+    std::mutex lock;
+    std::condition_variable wake;
+    std::shared_ptr<Job> job;   // handed over under lock
+    // the pool's lock guards these two
+    bool busy = true;           // until attached, and while it has a job
+    bool usable = true;         // false when it could not attach
+
+    void give(std::shared_ptr<Job> next)
+    {
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            job = std::move(next);
+        }
+        wake.notify_one();
+    }
+};
+
+// Never destroyed, like its workers: they wait in it until the process ends, after every
+// static destructor has run.
+struct Pool
+{
+    std::mutex lock;
+    std::vector<Worker*> workers;
+    JavaVM* vm = nullptr;
+    int slots = -1;   // workers there may be; known at the first job
+};
+
+Pool& pool()
+{
+    static Pool* const instance = new Pool;
+    return *instance;
+}
+
+int processors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+// The threads wait in this library's code for as long as the process runs, so the library
+// must stay mapped even if the JVM unloads it (its class loader collected).
+void pinLibrary()
+{
+    Dl_info info;
+    if (!dladdr(reinterpret_cast<void*>(&pinLibrary), &info) || !info.dli_fname) return;
+    if (void* self = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(self);
+}
+
+void release(Worker* worker)
+{
+    const std::lock_guard<std::mutex> held(pool().lock);
+    worker->busy = false;
+}
+
+// The parts of one call, shared with the workers it woke. A worker woken after the parts ran
+// out finds none and touches nothing of the caller's.
+struct Job : std::enable_shared_from_this<Job>
+{
+    int parts = 0;
+    const Part* work = nullptr;
+    std::atomic<int> next{0}, done{0};
+    std::unique_ptr<std::atomic<bool>[]> ready;
+    std::atomic<bool> failed{false};
+    std::exception_ptr failure;   // the first; under lock
+
+    // Waking a thread costs its waker several microseconds (a futex wake in a virtual
+    // machine): the caller wakes the first worker, and each the next before it starts.
+    std::vector<Worker*> crew;
+    std::atomic<int> nextToWake{0};
+
+    std::mutex lock;
+    std::condition_variable progress;
+    std::atomic<int> waiting{0};
+
+    void wakeNext()
+    {
+        if (next.load(std::memory_order_relaxed) >= parts) return;
+        const int w = nextToWake.fetch_add(1);
+        if (w < int(crew.size())) crew[size_t(w)]->give(shared_from_this());
+    }
+
+    void fail(std::exception_ptr error)
+    {
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            if (!failure) failure = std::move(error);
+        }
+        failed.store(true);
+    }
+
+    // Runs the next part not yet taken; false when there is none.
+    bool runOne(JNIEnv* env, bool onWorker)
+    {
+        const int p = next.fetch_add(1);
+        if (p >= parts) return false;
+        if (!failed.load(std::memory_order_relaxed)) {
+            try {
+                (*work)(env, p);
+                if (onWorker && env->ExceptionCheck()) {
+                    env->ExceptionClear();
+                    fail(std::make_exception_ptr(std::bad_alloc()));
+                }
+            } catch (const JavaExceptionPending&) {
+                if (!onWorker) fail(std::current_exception());
+                else {
+                    env->ExceptionClear();
+                    fail(std::make_exception_ptr(std::bad_alloc()));
+                }
+            } catch (...) {
+                if (onWorker && env->ExceptionCheck()) env->ExceptionClear();
+                fail(std::current_exception());
+            }
+        }
+        // Dekker's pattern with await's: either the waiter sees the part ready, or this sees
+        // the waiter and wakes it.
+        ready[size_t(p)].store(true);
+        done.fetch_add(1);
+        if (waiting.load() > 0) {
+            const std::lock_guard<std::mutex> held(lock);
+            progress.notify_all();
+        }
+        return true;
+    }
+
+    template<class Condition> void await(JNIEnv* env, Condition met, bool mayWork)
+    {
+        for (int spins = 0; !met(); ) {
+            if (mayWork && runOne(env, false)) continue;
+            if (++spins < 4000) {
+                _mm_pause();
+                continue;
+            }
+            waiting.fetch_add(1);
+            {
+                std::unique_lock<std::mutex> held(lock);
+                progress.wait(held, met);
+            }
+            waiting.fetch_sub(1);
+        }
+    }
+
+    // Stops further parts from beginning and waits for those that began.
+    void finish(JNIEnv* env)
+    {
+        const int began = std::min(next.exchange(parts), parts);
+        await(env, [this, began] { return done.load() >= began; }, false);
+        // the workers never woken are free again; the woken ones free themselves
+        const int woken = std::min<int>(nextToWake.exchange(int(crew.size())), int(crew.size()));
+        for (size_t w = size_t(woken); w < crew.size(); ++w) release(crew[w]);
+    }
+};
+
+void serve(Worker* worker, JavaVM* vm, int number)
+{
+    JNIEnv* env = nullptr;
+    std::string name = "arvel-worker-" + std::to_string(number);
+    JavaVMAttachArgs args{JNI_VERSION_1_6, name.data(), nullptr};
+    const bool attached = vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), &args) == JNI_OK;
+    {
+        const std::lock_guard<std::mutex> held(pool().lock);
+        worker->usable = attached;
+        worker->busy = !attached;
+    }
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock<std::mutex> held(worker->lock);
+            worker->wake.wait(held, [worker] { return worker->job != nullptr; });
+            job = std::move(worker->job);
+        }
+        job->wakeNext();
+        if (attached)
+            while (job->runOne(env, true)) {}
+        job.reset();
+        release(worker);
+    }
+}
+
+// Starts another worker while there is room; it is free once attached, so the job that
+// starts it does not wait for it.
+void grow(Pool& p, JNIEnv* env)
+{
+    if (int(p.workers.size()) >= p.slots) return;
+    if (!p.vm && env->GetJavaVM(&p.vm) != JNI_OK) return;
+    if (p.workers.empty()) pinLibrary();
+    auto* worker = new Worker;
+    try {
+        std::thread(serve, worker, p.vm, int(p.workers.size()) + 1).detach();
+    } catch (const std::system_error&) {
+        delete worker;
+        p.slots = int(p.workers.size());   // no threads to be had: stop asking
+        return;
+    }
+    p.workers.push_back(worker);
+}
+
+// Up to `wanted` idle workers, marked busy; none when another caller holds the pool.
+std::vector<Worker*> hire(JNIEnv* env, int wanted)
+{
+    std::vector<Worker*> crew;
+    Pool& p = pool();
+    std::unique_lock<std::mutex> held(p.lock, std::try_to_lock);
+    if (!held.owns_lock()) return crew;
+    if (p.slots < 0) p.slots = std::min(MaxWorkers, processors() - 1);
+    for (Worker* worker : p.workers) {
+        if (int(crew.size()) >= wanted) break;
+        if (worker->busy || !worker->usable) continue;
+        worker->busy = true;
+        crew.push_back(worker);
+    }
+    if (int(crew.size()) < wanted) grow(p, env);
+    return crew;
+}
+
+} // namespace
+
+int available()
+{
+    static const int count = std::min(MaxWorkers, processors() - 1);
+    return count;
+}
+
+int lastCrew() { return crewOfLastJob; }
+
+void run(JNIEnv* env, int parts, int helpers, const Part& work, const Use& use)
+{
+    crewOfLastJob = 1;
+    if (parts <= 0) return;
+    std::vector<Worker*> crew;
+    helpers = std::min(helpers, parts - 1);
+    if (helpers > 0) crew = hire(env, helpers);
+    if (crew.empty()) {
+        for (int p = 0; p < parts; ++p) {
+            work(env, p);
+            if (use) use(p);
+        }
+        return;
+    }
+    auto job = std::make_shared<Job>();
+    job->parts = parts;
+    job->work = &work;
+    job->ready.reset(new std::atomic<bool>[size_t(parts)]);
+    for (int p = 0; p < parts; ++p) job->ready[size_t(p)].store(false, std::memory_order_relaxed);
+    job->crew = std::move(crew);
+    crewOfLastJob = 1 + int(job->crew.size());
+    {
+        // However the caller leaves (a failure, or use throwing), no part runs on after it.
+        struct Finish
+        {
+            Job& job;
+            JNIEnv* env;
+            ~Finish() { job.finish(env); }
+        } finish{*job, env};
+        job->wakeNext();
+        if (!use) job->await(env, [&job] { return job->done.load() >= job->parts; }, true);
+        for (int p = 0; use && p < parts; ++p) {
+            // until part p is done, the caller takes later ones
+            job->await(env, [&job, p] { return job->ready[size_t(p)].load(); }, true);
+            if (job->failed.load()) break;
+            use(p);
+        }
+    }
+    if (job->failed.load()) std::rethrow_exception(job->failure);
+}
+
+}}} // namespace Java::Arvel::javaworkers
