@@ -124,6 +124,9 @@ void JniUtils::forEachJavaString(JNIEnv* env, jobjectArray array, const StringSi
     if (helpers > 0) shared = GlobalRef<jobjectArray>(env, array);
     const auto block = [&](JNIEnv* e, int b) {
         const jobjectArray source = e == env ? array : shared.get();
+        // `done` runs Qt on the calling thread between its blocks: should that reach a Java
+        // listener that throws, its exception is the one Java sees, and no JNI call follows it
+        if (e == env) throwIfPending(env);
         const jsize first = jsize(b) * StringBlock, end = std::min(count, first + StringBlock);
         if (e->PushLocalFrame(StringBlock) != 0) throw JavaExceptionPending();   // its OutOfMemoryError
         const LocalFrame frame(e);

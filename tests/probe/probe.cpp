@@ -175,6 +175,17 @@ JNIEXPORT jobjectArray PROBE(convertStrings)(JNIEnv* env, jclass, jobjectArray t
     return result;
 }
 
+// A conversion whose use of its first block throws in Java, as a listener reached from Qt
+// between the blocks would: the exception stays pending and no JNI call follows it.
+JNIEXPORT void PROBE(convertThrowingAfterFirstBlock)(JNIEnv* env, jclass, jobjectArray texts)
+{
+    toolkit(env, [&] {
+        JniUtils::forEachJavaString(env, texts, [](jsize, QString&&) {}, [env](jsize first, jsize) {
+            if (first == 0) env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), "from a listener");
+        });
+    });
+}
+
 // The threads that took part in this thread's last conversion, and those a job may have.
 JNIEXPORT jint PROBE(lastConversionCrew)(JNIEnv*, jclass) { return javaworkers::lastCrew(); }
 JNIEXPORT jint PROBE(conversionWorkers)(JNIEnv*, jclass) { return javaworkers::available(); }

@@ -122,6 +122,18 @@ class JniUtilsTest extends WithApplication {
     }
 
     @Test
+    void aJavaExceptionBetweenBlocksEndsTheConversionWithNoFurtherJniCall() {
+        // small and large: on the calling thread alone, and shared out
+        for (int size : new int[] {2000, 100_000}) {
+            String[] texts = texts(size, 4);
+            IllegalStateException thrown =
+                    assertThrows(IllegalStateException.class, () -> Probe.convertThrowingAfterFirstBlock(texts));
+            assertEquals("from a listener", thrown.getMessage());
+            assertArrayEquals(texts, Probe.convertStrings(texts), "the next conversion");
+        }
+    }
+
+    @Test
     void twoThreadsConvertAtOnce() throws Exception {
         String[] mine = texts(100_000, 1), theirs = texts(60_000, 2);
         AtomicReference<Throwable> failure = new AtomicReference<>();

@@ -50,6 +50,8 @@ public final class Probe {
     public static native String[] echoStringArray(String[] list);
     /** The String[] through QStrings and back, on any thread; a null QString comes back null. */
     public static native String[] convertStrings(String[] list);
+    /** A conversion whose use of its first block throws an IllegalStateException in Java. */
+    public static native void convertThrowingAfterFirstBlock(String[] list);
     /** The threads that took part in this thread's last conversion (1: it ran alone). */
     public static native int lastConversionCrew();
     /** The worker threads a conversion may have on this machine. */
