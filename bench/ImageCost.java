@@ -151,7 +151,7 @@ public final class ImageCost {
         Bench.Result r = Bench.compare("image_getRGB short[] RGB16", read, copy);
         Bench.row("16s", "`image_getRGB` `short[]` 1024x1024 as RGB16, opaque (Qt's conversion)", Bench.time(r.subject),
                   "memcpy of such fresh 2 MiB, " + Bench.time(r.baselines[0]), r, 1.5, "≤ x1.5");
-        // Each call alone, after a pause long enough for the pool threads of the call before to
+        // Each call alone, after a pause long enough for the helper threads of the call before to
         // have gone back to sleep: what a single read-back pays to wake them. The baseline pauses
         // the same way.
         Bench.Sample alone = () -> { Thread.sleep(3); return read.nanos(); };

@@ -134,7 +134,7 @@ QImage GraphicsContextImpl::doTransform(const QImage& image, int manipulation)
 // forced (Qt copies RGB32's undefined alpha byte as it is). Where the raster engine paints,
 // the painter only translates by whole pixels and nothing is rotated or flipped, this happens
 // in strips, each drawn as soon as it is made: copies in one strip's room that stays in the
-// cache, the premultiplying (bound by its arithmetic) by pool threads ahead of the drawing. On
+// cache, the premultiplying (bound by its arithmetic) by helper threads ahead of the drawing. On
 // the raster engine no drawImage gets more rows than Qt blends on this thread. Every pixel is
 // still drawn once, with the same result.
 template<class Pixel>
@@ -186,7 +186,7 @@ void GraphicsContextImpl::drawPixels(const Pixel* data, int length, int offset, 
     };
     const qint64 stripRows = inStrips ? std::clamp<qint64>(StripBytes / rowBytes, 1, std::min(height, blendRows)) : height;
     const int strips = int((height + stripRows - 1) / stripRows);
-    // Premultiplied strips of a large image are made ahead by pool threads while this one draws
+    // Premultiplied strips of a large image are made ahead by helper threads while this one draws
     // those made, each into its own part of one buffer; otherwise one strip's room is made and
     // drawn in turn (a copy gains nothing from other threads: memory bounds it).
     const bool ahead = premultiply && strips > 1 && rowBytes * height <= KeptScratchBytes;

@@ -1,19 +1,11 @@
 #include "graphics/pixelrows.h"
 
+#include "runtime/sharedwork.h"
+
 #include <QImage>
-#include <QThread>
-#include <QThreadPool>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
 #include <immintrin.h>
-#include <memory>
-#include <mutex>
-#include <sched.h>
-#include <thread>
 #include <vector>
 
 namespace Java { namespace GFX { namespace rows {
@@ -382,231 +374,15 @@ AVX512 int premultipliedToRecordAvx512(const QRgb* in, uchar* out, uchar* alphaO
 // thread costs about what it saves.
 constexpr qint64 SegmentPixels = qint64(1) << 16;
 constexpr int MaxSegments = 16;
-// Threads of the pool that join the caller: a few, as the memory bus saturates soon after.
+// Threads that join the caller: a few, as the memory bus saturates soon after.
 constexpr int MaxHelpers = 3;
-
-// The pieces of one call, shared with the pool threads it asked for: each thread takes the
-// next piece until none is left. A helper that starts after the call returned finds none and
-// touches nothing else. Waking a thread costs several microseconds on the waker's side, so the
-// caller wakes one helper and each helper the next, before it starts on its own share.
-struct Crew : std::enable_shared_from_this<Crew>
-{
-    int count = 0;
-    // places: helpers that may still join; toWake: pool threads still to be woken for them
-    std::atomic<int> next{0}, places{0}, toWake{0};
-    std::mutex lock;
-    std::exception_ptr failure;
-
-    virtual ~Crew() = default;
-    // runs pieces until none is left
-    virtual void take() = 0;
-
-    bool join() { return places.fetch_sub(1) > 0 && next.load() < count; }
-
-    void wakeHelper();
-
-    void fail()
-    {
-        const std::lock_guard<std::mutex> held(lock);
-        if (!failure) failure = std::current_exception();
-    }
-
-    void rethrow()
-    {
-        if (failure) std::rethrow_exception(failure);
-    }
-};
-
-// While calls come close together (the read-backs of a series of images, a draw after a
-// read-back), a helper stays a moment after its crew's last piece, watching for the next crew,
-// which then finds it running and starts at once: a sleeping pool thread takes 20 to 30 µs to
-// start here, and its wake costs the waker 8 to 10 µs, against 75 µs for a whole 1024x1024
-// read-back on one thread. It spins, then goes back to Qt's pool. A call that comes alone
-// leaves no helper spinning after it.
-constexpr std::chrono::nanoseconds Linger = std::chrono::microseconds(200);
-constexpr std::chrono::nanoseconds CloseTogether = std::chrono::milliseconds(1);
-
-// The crew that wants helpers now, where lingering helpers look for it.
-struct Board
-{
-    std::mutex lock;
-    std::shared_ptr<Crew> crew;
-    std::atomic<unsigned> posted{0};   // changes with each crew
-    std::atomic<int> watching{0};      // lingering helpers not in a crew
-    std::atomic<qint64> lastEnd{0};    // when the last crew's call returned (steady clock)
-    std::atomic<bool> closeTogether{false};
-
-    static qint64 now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
-
-    // Shows the crew to the lingering helpers; returns how many are watching, which need no wake.
-    int post(const std::shared_ptr<Crew>& c)
-    {
-        closeTogether = now() - lastEnd.load() < std::chrono::steady_clock::duration(CloseTogether).count();
-        {
-            const std::lock_guard<std::mutex> held(lock);
-            crew = c;
-        }
-        posted.fetch_add(1);
-        return watching.load();
-    }
-
-    void withdraw(const Crew* c)
-    {
-        {
-            const std::lock_guard<std::mutex> held(lock);
-            if (crew.get() == c) crew.reset();
-        }
-        lastEnd = now();
-    }
-
-    // The posted crew, if it still has a place for this helper.
-    std::shared_ptr<Crew> joinable(unsigned& seen)
-    {
-        std::shared_ptr<Crew> c;
-        {
-            const std::lock_guard<std::mutex> held(lock);
-            c = crew;
-            seen = posted.load();
-        }
-        return c && c->join() ? c : nullptr;
-    }
-
-    void linger()
-    {
-        if (!closeTogether.load()) return;
-        unsigned seen = posted.load();
-        watching.fetch_add(1);
-        auto until = std::chrono::steady_clock::now() + Linger;
-        for (unsigned spin = 0;; ++spin) {
-            if (posted.load() != seen) {
-                if (const auto c = joinable(seen)) {
-                    watching.fetch_sub(1);
-                    c->take();
-                    watching.fetch_add(1);
-                    until = std::chrono::steady_clock::now() + Linger;
-                    continue;
-                }
-            }
-            if (spin % 64 == 0 && std::chrono::steady_clock::now() >= until) break;
-            // a thread that wants this processor (on a loaded machine, the caller itself) gets it
-            if (spin % 16 == 15) std::this_thread::yield();
-            else _mm_pause();
-        }
-        watching.fetch_sub(1);
-        // a crew posted as this helper left may have counted it as watching
-        if (posted.load() != seen) {
-            if (const auto c = joinable(seen)) c->take();
-        }
-    }
-};
-
-// never destroyed: a pool thread may still be lingering while the process exits
-Board& board()
-{
-    static Board* const b = new Board;
-    return *b;
-}
-
-void Crew::wakeHelper()
-{
-    if (toWake.fetch_sub(1) <= 0 || next.load() >= count) return;
-    // only a thread idle now: a busy pool leaves the pieces to the caller, not queued
-    QThreadPool::globalInstance()->tryStart([self = shared_from_this()] {
-        self->wakeHelper();
-        if (self->join()) self->take();
-        board().linger();
-    });
-}
-
-// Starts the helpers of a crew: those lingering join it, pool threads are woken for the rest.
-void gather(const std::shared_ptr<Crew>& crew, int helpers)
-{
-    crew->places = helpers;
-    crew->toWake = std::max(0, helpers - board().post(crew));
-    crew->wakeHelper();
-}
 
 // Helpers for a call of `pixels` pixels in `pieces` pieces: none for a small one.
 int helpersFor(qint64 pixels, int pieces)
 {
-    // the processors this process may run on: Qt 5 counts those of the machine, whatever
-    // taskset or a container's cpuset allows
-    static const int cores = [] {
-        cpu_set_t allowed;
-        const int count = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
-        return count > 0 ? std::min(count, QThread::idealThreadCount()) : QThread::idealThreadCount();
-    }();
-    return std::min<qint64>({pixels / SegmentPixels - 1, qint64(pieces) - 1, qint64(MaxHelpers), qint64(cores) - 1});
+    return int(std::min<qint64>({pixels / SegmentPixels - 1, qint64(pieces) - 1, qint64(MaxHelpers),
+                                 qint64(Arvel::sharedwork::processors()) - 1}));
 }
-
-struct Segments : Crew
-{
-    int rowsEach = 0, rows = 0;
-    const std::function<void(int, int)>* work = nullptr;
-    std::atomic<int> done{0};
-    std::condition_variable finished;
-
-    void take() override
-    {
-        for (int s = next.fetch_add(1); s < count; s = next.fetch_add(1)) {
-            const int first = s * rowsEach;
-            try {
-                (*work)(first, std::min(rows, first + rowsEach));
-            } catch (...) {
-                fail();
-            }
-            if (done.fetch_add(1) + 1 == count) {
-                const std::lock_guard<std::mutex> held(lock);
-                finished.notify_all();
-            }
-        }
-    }
-
-    void wait()
-    {
-        // the others' last segments are short: spin a little before sleeping
-        for (int i = 0; i < 2000 && done.load() < count; ++i) _mm_pause();
-        std::unique_lock<std::mutex> held(lock);
-        finished.wait(held, [this] { return done.load() == count; });
-    }
-};
-
-// Strips prepared by any thread, in the order they are claimed, and used by the caller in
-// order as each becomes ready.
-struct Strips : Crew
-{
-    const std::function<void(int)>* prepare = nullptr;
-    std::unique_ptr<std::atomic<bool>[]> ready;
-
-    // prepares the next unclaimed strip; false when none is left
-    bool prepareOne()
-    {
-        const int s = next.fetch_add(1);
-        if (s >= count) return false;
-        try {
-            (*prepare)(s);
-        } catch (...) {
-            fail();
-        }
-        ready[size_t(s)].store(true, std::memory_order_release);
-        return true;
-    }
-
-    void take() override
-    {
-        while (prepareOne()) {}
-    }
-
-    // until strip s is ready, the caller prepares later ones, then waits for its helper
-    void await(int s)
-    {
-        for (int spins = 0; !ready[size_t(s)].load(std::memory_order_acquire);) {
-            if (prepareOne()) continue;
-            if (++spins < 2000) _mm_pause();
-            else std::this_thread::yield();
-        }
-    }
-};
 
 } // namespace
 
@@ -617,16 +393,11 @@ void bySegments(int count, qint64 pixelsPerRow, const std::function<void(int, in
     const int segments = int(std::min<qint64>({pixels / SegmentPixels, qint64(count), qint64(MaxSegments)}));
     const int helpers = helpersFor(pixels, segments);
     if (helpers <= 0) return work(0, count);
-    const auto shared = std::make_shared<Segments>();
-    shared->rows = count;
-    shared->rowsEach = (count + segments - 1) / segments;
-    shared->count = (count + shared->rowsEach - 1) / shared->rowsEach;
-    shared->work = &work;
-    gather(shared, helpers);
-    shared->take();
-    shared->wait();
-    board().withdraw(shared.get());
-    shared->rethrow();
+    const int rowsEach = (count + segments - 1) / segments;
+    Arvel::sharedwork::run(nullptr, (count + rowsEach - 1) / rowsEach, helpers, [&](JNIEnv*, int s) {
+        const int first = s * rowsEach;
+        work(first, std::min(count, first + rowsEach));
+    });
 }
 
 void pipelined(int count, qint64 pixelsPerStrip, const std::function<void(int)>& prepare,
@@ -634,36 +405,7 @@ void pipelined(int count, qint64 pixelsPerStrip, const std::function<void(int)>&
 {
     if (count <= 0) return;
     const int helpers = helpersFor(qint64(count) * std::max<qint64>(pixelsPerStrip, 1), count);
-    if (helpers <= 0) {
-        for (int s = 0; s < count; ++s) {
-            prepare(s);
-            use(s);
-        }
-        return;
-    }
-    const auto shared = std::make_shared<Strips>();
-    shared->count = count;
-    shared->prepare = &prepare;
-    shared->ready.reset(new std::atomic<bool>[size_t(count)]);
-    for (int s = 0; s < count; ++s) shared->ready[size_t(s)].store(false, std::memory_order_relaxed);
-    // Leaving early (a strip failed, or use threw), no strip is claimed any more, and the call
-    // returns only when the claimed ones are done: they write into the caller's memory.
-    struct Finish
-    {
-        Strips& strips;
-        ~Finish()
-        {
-            const int claimed = std::min(strips.next.exchange(strips.count), strips.count);
-            for (int s = 0; s < claimed; ++s) strips.await(s);
-            board().withdraw(&strips);
-        }
-    } finish{*shared};
-    gather(shared, helpers);
-    for (int s = 0; s < count; ++s) {
-        shared->await(s);
-        shared->rethrow();
-        use(s);
-    }
+    Arvel::sharedwork::run(nullptr, count, helpers, [&](JNIEnv*, int s) { prepare(s); }, use);
 }
 
 bool unpremultipliesAsQt()

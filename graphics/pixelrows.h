@@ -38,14 +38,14 @@ void premultipliedToStraight(const QRgb* in, QRgb* out, int count);
 void alphaBytes(const QRgb* in, uchar* alphaOut, int count);
 
 // Calls work(first, end) for rows [first, end) that together cover [0, count) once each. Rows
-// of a large image are split into segments that a few of Qt's pool threads take beside the
-// caller (as Qt's own conversions of large images are); a small image, a pool with no idle
-// thread or a single core leaves them all to the caller. While such calls come close together,
+// of a large image are split into segments that a few of the library's threads take beside the
+// caller (as Qt's own conversions of large images are); a small image, no helper idle
+// at the moment or a single core leaves them all to the caller. While such calls come close together,
 // the threads of one spin a moment (200 µs) for the next. Returns when every row is done, with
 // the first exception a segment threw. `work` runs on other threads: no JNI, no QImage call
 // that detaches (take the row pointers from bits() first).
 void bySegments(int count, qint64 pixelsPerRow, const std::function<void(int first, int end)>& work);
-// Calls prepare(s) for strips [0, count), on the caller and, for a large image, on a few pool
+// Calls prepare(s) for strips [0, count), on the caller and, for a large image, on a few helper
 // threads as bySegments does, and use(s) on the caller's thread for each strip in order, as soon
 // as it is prepared: the caller draws strips while the next ones are made. prepare runs under
 // bySegments' rules; use may call anything.

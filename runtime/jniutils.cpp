@@ -10,7 +10,7 @@
 
 #include "runtime/deliveries.h"
 #include "runtime/execstack.h"
-#include "runtime/javaworkers.h"
+#include "runtime/sharedwork.h"
 #include "runtime/nuvapplication.h"
 #include "runtime/qtcompat.h"
 #include "runtime/uithread.h"
@@ -118,7 +118,7 @@ void JniUtils::forEachJavaString(JNIEnv* env, jobjectArray array, const StringSi
     // them, not one call each. Every index is inside the array, so no element's call raises
     // a Java exception.
     const int blocks = int((count + StringBlock - 1) / StringBlock);
-    const int helpers = count >= SharedStringsFrom ? javaworkers::available() : 0;
+    const int helpers = count >= SharedStringsFrom ? sharedwork::available() : 0;
     // local references are the calling thread's own: the workers read the array through this
     GlobalRef<jobjectArray> shared;
     if (helpers > 0) shared = GlobalRef<jobjectArray>(env, array);
@@ -133,9 +133,9 @@ void JniUtils::forEachJavaString(JNIEnv* env, jobjectArray array, const StringSi
         for (jsize i = first; i < end; ++i)
             each(i, copyString(e, static_cast<jstring>(e->GetObjectArrayElement(source, i))));
     };
-    javaworkers::Use use;
+    sharedwork::Use use;
     if (done) use = [&](int b) { done(jsize(b) * StringBlock, std::min(count, jsize(b + 1) * StringBlock)); };
-    javaworkers::run(env, blocks, helpers, block, use);
+    sharedwork::run(env, blocks, helpers, block, use);
 }
 
 QStringList JniUtils::JavaStringArrayToQStringList(JNIEnv* env, jobjectArray array)

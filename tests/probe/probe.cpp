@@ -19,7 +19,7 @@
 #include "org_vantor_nuv_test_Probe.h"
 #include "graphics/gfxframe.h"
 #include "runtime/execstack.h"
-#include "runtime/javaworkers.h"
+#include "runtime/sharedwork.h"
 #include "runtime/nuvapplication.h"
 
 using namespace Java::Arvel;
@@ -187,8 +187,8 @@ JNIEXPORT void PROBE(convertThrowingAfterFirstBlock)(JNIEnv* env, jclass, jobjec
 }
 
 // The threads that took part in this thread's last conversion, and those a job may have.
-JNIEXPORT jint PROBE(lastConversionCrew)(JNIEnv*, jclass) { return javaworkers::lastCrew(); }
-JNIEXPORT jint PROBE(conversionWorkers)(JNIEnv*, jclass) { return javaworkers::available(); }
+JNIEXPORT jint PROBE(lastConversionCrew)(JNIEnv*, jclass) { return sharedwork::lastCrew(); }
+JNIEXPORT jint PROBE(conversionWorkers)(JNIEnv*, jclass) { return sharedwork::available(); }
 
 namespace {
 std::atomic<bool> jobFailedAPart{false};
@@ -205,7 +205,7 @@ JNIEXPORT jint PROBE(failingJob)(JNIEnv* env, jclass, jint parts, jint how)
         jobFailedAPart = false;
         const bool onCaller = how < 0;
         const int kind = onCaller ? -how : how;
-        const javaworkers::Part work = [&](JNIEnv* e, int) {
+        const sharedwork::Part work = [&](JNIEnv* e, int) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             if (kind == 0 || (e == env) != onCaller || jobFailedAPart.exchange(true)) return;
             switch (kind) {
@@ -217,8 +217,8 @@ JNIEXPORT jint PROBE(failingJob)(JNIEnv* env, jclass, jint parts, jint how)
         };
         int used = 0;
         bool inOrder = true;
-        const javaworkers::Use use = [&](int p) { inOrder = inOrder && p == used++; };
-        javaworkers::run(env, parts, javaworkers::available(), work, use);
+        const sharedwork::Use use = [&](int p) { inOrder = inOrder && p == used++; };
+        sharedwork::run(env, parts, sharedwork::available(), work, use);
         return inOrder ? used : -used;
     });
 }
