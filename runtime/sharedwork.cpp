@@ -350,14 +350,13 @@ void grow(Pool& p, JNIEnv* env)
     p.workers.push_back(worker);
 }
 
-// Up to `wanted` idle workers, marked busy; none when another caller holds the pool.
+// Up to `wanted` idle workers, marked busy.
 std::vector<Worker*> hire(JNIEnv* env, int wanted)
 {
     std::vector<Worker*> crew;
     if (wanted <= 0) return crew;
     Pool& p = pool();
-    std::unique_lock<std::mutex> held(p.lock, std::try_to_lock);
-    if (!held.owns_lock()) return crew;
+    const std::lock_guard<std::mutex> held(p.lock);
     if (p.slots < 0) p.slots = available();
     for (Worker* worker : p.workers) {
         if (int(crew.size()) >= wanted) break;

@@ -20,7 +20,7 @@ using Part = std::function<void(JNIEnv* env, int part)>;
 using Use = std::function<void(int part)>;
 
 // Runs work(e, p) for every p in [0, parts) on the calling thread and on up to `helpers` of
-// the threads idle at the moment (none while another caller has them), and use(p) on the
+// the threads idle at the moment (none while other callers have them), and use(p) on the
 // calling thread for each part in order as soon as it and those before it are done. Returns
 // when every part that began has ended: the parts may write into the caller's memory. The
 // parts must be independent and safe on any thread. While such calls come within a
