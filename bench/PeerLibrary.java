@@ -258,12 +258,14 @@ final class PeerLibrary implements Peers.Toolkit {
             int tree = OS.QTreeWidget_new();
             show(tree);
             settle();
+            cpu = processorNanos();
             start = System.nanoTime();
             OS.QTreeWidget_addTopLevelItems(tree, texts.length);
             ours = System.nanoTime() - start;
+            cpu = processorNanos() - cpu;
             OS.QObject_delete(tree);
             qt = BenchProbe.qtTreeInsertNanos(texts.length);
-            if (warm == 1) bulkResult("bulk-tree", ours, qt, 0);
+            if (warm == 1) bulkResult("bulk-tree", ours, qt, 0, cpu);
 
             int combo = OS.QComboBox_new();
             OS.QWidget_setVisible(combo, true);

@@ -12,7 +12,9 @@
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/javavalues.h"
 #include "bindings/itemsupport.h"
+#include "runtime/cachelines.h"
 #include "runtime/frame.h"
+#include "runtime/javaworkers.h"
 #include "widgets/handleditem.h"
 #include "widgets/rowbatch.h"
 #include "widgets/uniformviews.h"
@@ -43,31 +45,97 @@ QTreeWidgetItem* nodeOf(const QTreeWidget* t, jint handle)
 // insertion of them all.
 constexpr int InsertedAtOnce = 32;
 
-// Items made without parent, registered in one go, then inserted at the end of the parent's
-// children (the tree's root for top-level items) a run at a time, each run's rows looked up.
-void insertNewItems(TreeWidget* view, QTreeWidgetItem* parent, int n, jint* ids)
+// From this many items on, the items are made on the library's workers while the UI thread
+// puts those already made into the tree; a part is a whole number of runs. An item with no
+// parent and no view is a plain value to Qt (its private part and its flags), so any thread may
+// make it; the handle table and Qt's model are the UI thread's.
+constexpr int MadeOnWorkersFrom = 8192;
+constexpr int ItemsPerPart = 64 * InsertedAtOnce;
+
+// Items made without parent, registered a part at a time, then inserted at the end of the
+// parent's children (the tree's root for top-level items) a run at a time, each run's rows
+// looked up. What the call made is deleted if it fails: out of the tree and the table.
+class NewItems
 {
-    std::vector<void*> made;   // each a QTreeWidgetItem*, as the table registers items
-    made.reserve(size_t(n));
-    try {
-        for (int i = 0; i < n; ++i)
-            made.push_back(static_cast<QTreeWidgetItem*>(new (Unregistered{}) TreeItem(Unregistered{})));
-        handles::table().addNew(made.data(), n, HandleTable::kindOf<QTreeWidgetItem>(), false, ids);
-        RowBatch batch(view->model());
-        QList<QTreeWidgetItem*> run;
+public:
+    NewItems(QTreeWidgetItem* parent, int n, jint* ids) : parent(parent), ids(ids), made(size_t(n), nullptr) {}
+    ~NewItems()
+    {
+        if (!kept)
+            for (void* item : made) delete static_cast<QTreeWidgetItem*>(item);
+    }
+    NewItems(const NewItems&) = delete;
+    NewItems& operator=(const NewItems&) = delete;
+
+    int size() const { return int(made.size()); }
+    void keep() { kept = true; }
+
+    // on any thread, for its own items only
+    void make(int first, int end)
+    {
+        for (int i = first; i < end; ++i) made[size_t(i)] = static_cast<QTreeWidgetItem*>(TreeItem::makeOffUiThread());
+    }
+
+    // On the UI thread, items first..end, made, in order. Qt writes into each item and its
+    // private part as it goes in (its parent, its view, its row); an item made on another
+    // core holds those lines there, so the lines of the items a run ahead are asked for now.
+    // The private part is made right after the item by the same thread: mostly the next line.
+    void put(TreeWidget* view, int first, int end)
+    {
+        handles::table().addNew(&made[size_t(first)], end - first, HandleTable::kindOf<QTreeWidgetItem>(), false,
+                                ids + first);
         run.reserve(InsertedAtOnce);
-        for (int first = 0; first < n; first += InsertedAtOnce) {
+        for (int from = first; from < end; from += InsertedAtOnce) {
+            const int to = std::min(end, from + InsertedAtOnce);
             run.clear();
-            for (int i = first; i < std::min(n, first + InsertedAtOnce); ++i)
+            for (int i = from; i < to; ++i) {
+                if (i + InsertedAtOnce < end) {
+                    const char* ahead = static_cast<const char*>(made[size_t(i + InsertedAtOnce)]);
+                    cachelines::prefetchForWrite(ahead);
+                    cachelines::prefetchForWrite(ahead + 64);
+                }
                 run.append(static_cast<QTreeWidgetItem*>(made[size_t(i)]));
+            }
             parent->insertChildren(parent->childCount(), run);
             for (const QTreeWidgetItem* item : std::as_const(run)) view->indexOfItem(item);
         }
-        view->learnRow(QString(), false);   // empty rows, all alike: one tells the tree what they all are
-    } catch (...) {
-        for (void* item : made) delete static_cast<QTreeWidgetItem*>(item);   // out of the tree and the table
-        throw;
     }
+
+private:
+    QTreeWidgetItem* parent;
+    jint* ids;
+    std::vector<void*> made;   // each a QTreeWidgetItem*, as the table registers items
+    QList<QTreeWidgetItem*> run;
+    bool kept = false;
+};
+
+void insertNewItems(JNIEnv* env, TreeWidget* view, QTreeWidgetItem* parent, int n, jint* ids)
+{
+    NewItems items(parent, n, ids);
+    {
+        RowBatch batch(view->model());
+        const int helpers = n >= MadeOnWorkersFrom ? javaworkers::available() : 0;
+        if (helpers == 0) {
+            // all on this thread: made, registered and inserted each in one sweep
+            items.make(0, n);
+            items.put(view, 0, n);
+        } else {
+            const int parts = (n + ItemsPerPart - 1) / ItemsPerPart;
+            const auto part = [n](int p) { return std::pair(p * ItemsPerPart, std::min(n, (p + 1) * ItemsPerPart)); };
+            javaworkers::run(
+                env, parts, helpers,
+                [&](JNIEnv*, int p) {
+                    const auto [first, end] = part(p);
+                    items.make(first, end);
+                },
+                [&](int p) {
+                    const auto [first, end] = part(p);
+                    items.put(view, first, end);
+                });
+        }
+        view->learnRow(QString(), false);   // empty rows, all alike: one tells the tree what they all are
+    }
+    items.keep();
 }
 
 // Makes count new items under the parent (the tree's root for top-level items) and returns
@@ -85,7 +153,7 @@ template<class Parent> jintArray addNewItems(JNIEnv* env, jint count, QTreeWidge
         QTreeWidgetItem* under;
         if constexpr (std::is_same_v<Parent, QTreeWidget>) under = view->invisibleRootItem();
         else under = parent;
-        insertNewItems(rows, under, n, ids.data());
+        insertNewItems(env, rows, under, n, ids.data());
         return JniUtils::NewJavaIntArray(env, ids.data(), n);
     }
     // Each made with its parent: Qt then knows its row. Sorted trees place them themselves.

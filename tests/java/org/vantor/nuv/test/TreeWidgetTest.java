@@ -185,6 +185,49 @@ class TreeWidgetTest extends WithApplication {
         }
     }
 
+    /**
+     * Large fills are made a part at a time on several threads and put into the tree in order:
+     * around the size where that starts and at a part's edges, every item still stands at its
+     * own row under its parent with a handle of its own, and a change names that handle.
+     */
+    @Test
+    void largeFillsKeepEveryItemInItsPlace() {
+        final int shared = 8192, part = 2048;
+        boolean sharedOut = false;
+        for (int n : new int[] {shared - 1, shared, shared + 1, shared + part - 1, 3 * shared + 31}) {
+            for (Place place : new Place[] {Place.TOP, Place.CHILDREN}) {
+                String at = place + ", " + n + " items";
+                int live = Probe.liveHandles();
+                int tree = OS.QTreeWidget_new();
+                OS.QWidget_resize(tree, 240, 400);
+                OS.QWidget_setVisible(tree, true);
+                int parent = parentAt(tree, place);
+                int[] before = made(tree, parent, 3);
+                int[] items = made(tree, parent, n);
+                sharedOut |= Probe.lastConversionCrew() > 1;
+                assertEquals(n, items.length, at);
+                assertEquals(n, Arrays.stream(items).filter(h -> h != 0).distinct().count(), at + ": distinct handles");
+                for (int i = 0; i < n; i++) {
+                    assertEquals(before.length + i, rowOf(tree, parent, items[i]), at + ": item " + i);
+                    assertEquals(parent, OS.QTreeWidgetItem_nuv_isSameParent(items[i], before[0]), at + ": item " + i);
+                }
+                assertEquals(n + before.length, OS.QTreeWidget_nuv_parentChildCount(items[n - 1]), at);
+                processEvents();
+                int changed = OS.SignalHandler_new(tree, null, SIGNAL_CHANGED);
+                assertTrue(OS.QObject_connect(tree, "itemChanged(QTreeWidgetItem*,int)", changed, "widgetSignal(QTreeWidgetItem*,int)", 0));
+                int[] edges = {0, part - 1, part, n / 2, n - 1};
+                for (int i : edges) OS.QTreeWidgetItem_setText(items[i], "Item " + i);
+                var changes = display.ofType(tree, SIGNAL_CHANGED);
+                assertArrayEquals(Arrays.stream(edges).map(i -> items[i]).toArray(),
+                        changes.stream().mapToInt(c -> c.v1).toArray(), at + ": the signals name Java's handles");
+                for (int i : edges) assertEquals("Item " + i, ItemsProbe.treeItemText(items[i]), at);
+                OS.QObject_delete(tree);
+                assertEquals(live, Probe.liveHandles(), at + ": every handle left the table");
+            }
+        }
+        if (Probe.conversionWorkers() > 0) assertTrue(sharedOut, "no fill was shared out: the cases above were all on one thread");
+    }
+
     private static final java.lang.management.ThreadMXBean THREADS = java.lang.management.ManagementFactory.getThreadMXBean();
 
     /** The processor time of giving each of the items from..to its text, in nanoseconds. */

@@ -52,9 +52,9 @@ public final class Probe {
     public static native String[] convertStrings(String[] list);
     /** A conversion whose use of its first block throws an IllegalStateException in Java. */
     public static native void convertThrowingAfterFirstBlock(String[] list);
-    /** The threads that took part in this thread's last conversion (1: it ran alone). */
+    /** The threads that took part in this thread's last shared job, a conversion or a bulk fill (1: it ran alone). */
     public static native int lastConversionCrew();
-    /** The worker threads a conversion may have on this machine. */
+    /** The worker threads a shared job may have on this machine. */
     public static native int conversionWorkers();
     /**
      * A job of slow parts on the conversion's threads whose first part on a worker fails as
