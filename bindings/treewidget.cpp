@@ -14,7 +14,7 @@
 #include "bindings/itemsupport.h"
 #include "runtime/cachelines.h"
 #include "runtime/frame.h"
-#include "runtime/javaworkers.h"
+#include "runtime/sharedwork.h"
 #include "widgets/handleditem.h"
 #include "widgets/rowbatch.h"
 #include "widgets/uniformviews.h"
@@ -114,7 +114,7 @@ void insertNewItems(JNIEnv* env, TreeWidget* view, QTreeWidgetItem* parent, int 
     NewItems items(parent, n, ids);
     {
         RowBatch batch(view->model());
-        const int helpers = n >= MadeOnWorkersFrom ? javaworkers::available() : 0;
+        const int helpers = n >= MadeOnWorkersFrom ? sharedwork::available() : 0;
         if (helpers == 0) {
             // all on this thread: made, registered and inserted each in one sweep
             items.make(0, n);
@@ -122,7 +122,7 @@ void insertNewItems(JNIEnv* env, TreeWidget* view, QTreeWidgetItem* parent, int 
         } else {
             const int parts = (n + ItemsPerPart - 1) / ItemsPerPart;
             const auto part = [n](int p) { return std::pair(p * ItemsPerPart, std::min(n, (p + 1) * ItemsPerPart)); };
-            javaworkers::run(
+            sharedwork::run(
                 env, parts, helpers,
                 [&](JNIEnv*, int p) {
                     const auto [first, end] = part(p);
