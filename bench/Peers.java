@@ -134,12 +134,21 @@ public final class Peers {
         timed(toolkit, "i", "i", toolkit::presses);
     }
 
-    /** A first run's key ends in this; the second, warm, run has the workload's own key. */
+    /** A first run's key ends in this; the warm runs' median has the workload's own key. */
     static final String FIRST = "/first";
+    /**
+     * Warm runs after the first, of which the median is the warm figure: one run after the first
+     * is still warming (the JIT, and the allocator reusing what the first run freed; a list's
+     * fill takes several runs to settle), so each toolkit gets the same rounds to reach its
+     * steady state.
+     */
+    static final int WARM_RUNS = Integer.getInteger("arvel.bench.peerWarmRuns", 5);
 
     static void timed(Toolkit toolkit, String key, String path, Run run) throws Exception {
         result(key + FIRST, run.millis(), "");
-        result(key, run.millis(), toolkit.fastPath(path));
+        double[] warm = new double[WARM_RUNS];
+        for (int i = 0; i < WARM_RUNS; i++) warm[i] = run.millis();
+        result(key, Bench.median(warm), toolkit.fastPath(path));
     }
 
     /** An editor's line count: at least the text's lines, or the workload did not run. */
@@ -170,7 +179,7 @@ public final class Peers {
         if (System.getenv("DISPLAY") == null) {
             // the peers need an X server: this run again, under one of its own
             List<String> command = new ArrayList<>(List.of("xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset",
-                    System.getProperty("java.home") + "/bin/java", "-Darvel.bench.peerRuns=" + RUNS,
+                    System.getProperty("java.home") + "/bin/java", "-Darvel.bench.peerRuns=" + RUNS, "-Darvel.bench.peerWarmRuns=" + WARM_RUNS,
                     "-Djava.library.path=" + System.getProperty("java.library.path"),
                     "-cp", System.getProperty("java.class.path"), Peers.class.getName()));
             System.exit(new ProcessBuilder(command).inheritIO().start().waitFor());
@@ -186,7 +195,7 @@ public final class Peers {
                 }
             }
         }
-        table(times, notes, "", "Warm: each workload's second run in its JVM.");
+        table(times, notes, "", "Warm: the median of each workload's " + WARM_RUNS + " runs after its first, in its JVM.");
         table(times, notes, FIRST, "First: each workload's first run in its JVM (its code and memory cold).");
         for (Map.Entry<String, List<Double>> e : times.entrySet()) {
             if (!e.getKey().contains("|bulk") && !e.getKey().contains("|cells")) continue;
@@ -244,7 +253,7 @@ public final class Peers {
         String java = System.getProperty("java.home") + "/bin/java";
         List<String> command = new ArrayList<>(List.of(java, "-Xms2g", "-Xmx2g", "-XX:+AlwaysPreTouch",
                 "-Djava.library.path=" + System.getProperty("java.library.path"),
-                "-cp", System.getProperty("java.class.path")));
+                "-Darvel.bench.peerWarmRuns=" + WARM_RUNS, "-cp", System.getProperty("java.class.path")));
         if (toolkit.equals("openjfx"))
             command.addAll(List.of("--module-path", "/usr/share/openjfx/lib", "--add-modules", "javafx.controls",
                     "-Djava.library.path=/usr/lib/x86_64-linux-gnu/jni:" + System.getProperty("java.library.path")));
