@@ -13,7 +13,6 @@
 #include "bindings/listwidget.h"
 #include "bindings/javavalues.h"
 #include "bindings/objectsupport.h"
-#include "runtime/cachelines.h"
 #include "runtime/frame.h"
 #include "widgets/handleditem.h"
 #include "widgets/rowbatch.h"
@@ -62,21 +61,14 @@ struct NewRows {
         item->setData(Qt::DisplayRole, text);
     }
 
-    // Rows first..end, made, go in in order. Qt writes into each item and its private part as
-    // it goes in, lines that the thread which made them holds: waiting for each in turn costs
-    // more than all the rest of the insertion, so the lines of a row some way ahead are asked
-    // for now. The private part is made right after the item by the same thread, so it is
-    // mostly in the block after the item's.
+    // Rows first..end, made, go in in order, the lines of a row some way ahead asked for now:
+    // waiting for each row's lines in turn costs more than all the rest of the insertion.
     void insert(QListWidget* view, jsize first, jsize end, const QIcon* const* icons)
     {
         ListItem::admit(&items[size_t(first)], size_t(end - first));
         constexpr jsize Ahead = 16;
         for (jsize row = first; row < end; ++row) {
-            if (row + Ahead < end) {
-                const char* ahead = reinterpret_cast<const char*>(items[size_t(row + Ahead)]);
-                cachelines::prefetchForWrite(ahead);
-                cachelines::prefetchForWrite(ahead + 64);
-            }
+            if (row + Ahead < end) prefetchMadeItem(items[size_t(row + Ahead)]);
             ListItem* item = items[size_t(row)];
             if (icons[row]) item->setData(Qt::DecorationRole, QVariant(*icons[row]));
             inserted = size_t(row) + 1;

@@ -12,7 +12,6 @@
 #include "org_vantor_nuv_internal_qt_OS.h"
 #include "bindings/javavalues.h"
 #include "bindings/itemsupport.h"
-#include "runtime/cachelines.h"
 #include "runtime/frame.h"
 #include "runtime/sharedwork.h"
 #include "widgets/handleditem.h"
@@ -76,10 +75,8 @@ public:
         for (int i = first; i < end; ++i) made[size_t(i)] = static_cast<QTreeWidgetItem*>(TreeItem::makeOffUiThread());
     }
 
-    // On the UI thread, items first..end, made, in order. Qt writes into each item and its
-    // private part as it goes in (its parent, its view, its row); an item made on another
-    // core holds those lines there, so the lines of the items a run ahead are asked for now.
-    // The private part is made right after the item by the same thread: mostly the next line.
+    // On the UI thread, items first..end, made, in order, the lines of the items a run ahead
+    // asked for now.
     void put(TreeWidget* view, int first, int end)
     {
         handles::table().addNew(&made[size_t(first)], end - first, HandleTable::kindOf<QTreeWidgetItem>(), false,
@@ -89,11 +86,7 @@ public:
             const int to = std::min(end, from + InsertedAtOnce);
             run.clear();
             for (int i = from; i < to; ++i) {
-                if (i + InsertedAtOnce < end) {
-                    const char* ahead = static_cast<const char*>(made[size_t(i + InsertedAtOnce)]);
-                    cachelines::prefetchForWrite(ahead);
-                    cachelines::prefetchForWrite(ahead + 64);
-                }
+                if (i + InsertedAtOnce < end) prefetchMadeItem(made[size_t(i + InsertedAtOnce)]);
                 run.append(static_cast<QTreeWidgetItem*>(made[size_t(i)]));
             }
             parent->insertChildren(parent->childCount(), run);

@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "runtime/cachelines.h"
 #include "runtime/handles.h"
 
 namespace Java { namespace Arvel {
@@ -95,6 +96,16 @@ public:
         }
     }
 };
+
+// Asks for the lines of an item made on another thread that this one is about to put into a
+// view: Qt writes into the item and its private part as it goes in (its view, its row), and
+// each write would first wait for the line to come over from the core that made it. The
+// private part is made right after the item by the same thread: mostly the next line.
+inline void prefetchMadeItem(const void* item)
+{
+    cachelines::prefetchForWrite(item);
+    cachelines::prefetchForWrite(static_cast<const char*>(item) + 64);
+}
 
 using ListItem = HandledItem<QListWidgetItem>;
 using TreeItem = HandledItem<QTreeWidgetItem>;
